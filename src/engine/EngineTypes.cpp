@@ -1,0 +1,13 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/Palette.h"
+#include "engine/scene/Template.h"
+
+namespace bb {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<Object>().Add<Palette>().Add<Template>();
+}
+
+} // namespace bb
