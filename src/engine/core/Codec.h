@@ -48,10 +48,10 @@ void RemapValue(T& value, const RefMap& copies) {
 // A vector is [x, y] or one number for all parts; a rectangle is [left, bottom, right, top]; a colour is "#rrggbb",
 // "#rrggbbaa", [r, g, b, a], or a palette name with an optional opacity, as in "plum/0.5".
 template <class T>
-concept BasicValue = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-                     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string> ||
-                     std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Rect> ||
-                     std::same_as<T, Color> || std::same_as<T, Data>;
+concept BasicValue =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+    std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
+    std::same_as<T, Rect> || std::same_as<T, Color> || std::same_as<T, Data>;
 
 template <class T>
 void ReadBasic(const Data& data, T& value, Reader& reader);

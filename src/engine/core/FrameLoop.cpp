@@ -28,7 +28,8 @@ void FrameLoop::Reset() {
 }
 
 void FrameLoop::Add(Phase phase, std::string name, std::function<void()> run) {
-    defaultLoop.SubSteps.at(static_cast<std::size_t>(phase)).SubSteps.push_back({std::move(name), phase, std::move(run), {}});
+    defaultLoop.SubSteps.at(static_cast<std::size_t>(phase))
+        .SubSteps.push_back({std::move(name), phase, std::move(run), {}});
     Install(defaultLoop);
 }
 

@@ -101,7 +101,9 @@ struct Affine {
     float Determinant() const { return X.x * Y.y - X.y * Y.x; }
     // A transform that flattens the plane has no inverse; its answer sends everything to the origin.
     Affine Inverse() const;
-    Affine operator*(const Affine& inner) const { return {Direction(inner.X), Direction(inner.Y), Point(inner.Origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.X), Direction(inner.Y), Point(inner.Origin)};
+    }
 };
 
 } // namespace bb

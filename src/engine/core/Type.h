@@ -30,7 +30,7 @@ void* AsOwner(const T& value) {
 template <class T, class F>
 class MemberField final : public FieldInfo {
 public:
-    explicit MemberField(F T::*member) : _member(member) {}
+    explicit MemberField(F T::* member) : _member(member) {}
     void Read(void* owner, const Data& data, Reader& reader) const override { ReadValue(data, Of(owner), reader); }
     Data Write(void* owner) const override { return WriteValue(Of(owner)); }
     void Copy(void* from, void* to) const override { Of(to) = Of(from); }
@@ -39,7 +39,7 @@ public:
 private:
     F& Of(void* owner) const { return OwnerAs<T>(owner).*_member; }
 
-    F T::*_member;
+    F T::* _member;
 };
 
 // How an action's argument is kept between calls: objects, components and assets as a Ref, texts as a string.
@@ -112,7 +112,7 @@ public:
     }
 
     template <class F, class C>
-    Type& Field(std::string_view name, F C::*member, FieldFlags flags = {}) {
+    Type& Field(std::string_view name, F C::* member, FieldFlags flags = {}) {
         auto& field = _info.Fields.emplace_back(std::make_unique<detail::MemberField<T, F>>(member));
         field->Name = name;
         field->Flags = flags;

@@ -16,7 +16,10 @@ double NowOn(Wait::Clock clock) {
 } // namespace
 
 Wait::Wait(Clock clock, double seconds, CancelToken token, std::function<bool()> condition)
-    : _clock(clock), _end(NowOn(clock) + seconds), _firstFrame(Time::Frame()), _token(std::move(token)),
+    : _clock(clock),
+      _end(NowOn(clock) + seconds),
+      _firstFrame(Time::Frame()),
+      _token(std::move(token)),
       _condition(std::move(condition)) {}
 
 bool Wait::IsOver() const {

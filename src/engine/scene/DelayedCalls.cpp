@@ -32,7 +32,8 @@ void DelayedCalls::Cancel(const Component& owner, std::optional<std::string_view
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) {
-    return std::ranges::any_of(calls, [&](const auto& call) { return call.Owner.Get() == &owner && call.Name == name; });
+    return std::ranges::any_of(calls,
+                               [&](const auto& call) { return call.Owner.Get() == &owner && call.Name == name; });
 }
 
 void DelayedCalls::RunDue() {

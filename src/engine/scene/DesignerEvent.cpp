@@ -128,7 +128,8 @@ void DesignerCalls::ReadCall(const Data& data, const std::type_info* passedType,
     if (best == offers.end()) {
         reader.Problem(data, "the target has no action \"" + name + "\"");
     } else if (fit(*best) == 0) {
-        reader.Problem(data, "the action " + name + (fixed ? " takes no argument" : " needs an argument, given as with"));
+        reader.Problem(data,
+                       "the action " + name + (fixed ? " takes no argument" : " needs an argument, given as with"));
     } else {
         _calls.push_back({best->Target, best->Action, fixed ? best->Action->ReadArgument(*fixed, reader) : nullptr});
     }

@@ -85,7 +85,8 @@ void Object::SetParent(Object* parent, Keep keep) {
         const float turn = Rotation() - parent->Rotation();
         _localPosition = parent->ToLocal(Position());
         _localRotation = parent->IsMirrored() ? -turn : turn;
-        _localScale = {outer.x != 0 ? scale.x / outer.x : _localScale.x, outer.y != 0 ? scale.y / outer.y : _localScale.y};
+        _localScale = {outer.x != 0 ? scale.x / outer.x : _localScale.x,
+                       outer.y != 0 ? scale.y / outer.y : _localScale.y};
     }
     Object* formerParent = _parent;
     parent->Adopt(formerParent->Release(*this));

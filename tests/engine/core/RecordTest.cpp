@@ -37,8 +37,9 @@ TEST(RecordTest, FillsOnlyTheFieldsPresent) {
 
 TEST(RecordTest, ABadTextChangesNothing) {
     const std::string deep = R"({"Name":"x","Other":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
-    for (const std::string text : {"", "null", "[]", R"({"Name":"x")", R"({"Name":"x","Count":"many"})",
-                                   R"({"Name":"x","Count":99999999999})", R"({"Name":"x","Weight":1e300})", deep.c_str()}) {
+    for (const std::string text :
+         {"", "null", "[]", R"({"Name":"x")", R"({"Name":"x","Count":"many"})", R"({"Name":"x","Count":99999999999})",
+          R"({"Name":"x","Weight":1e300})", deep.c_str()}) {
         Basket basket;
         EXPECT_FALSE(Json::Fill(text, basket)) << text.substr(0, 40);
         EXPECT_EQ(basket.Name, "wicker");

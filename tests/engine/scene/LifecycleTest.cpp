@@ -50,8 +50,8 @@ protected:
 TEST_F(LifecycleTest, WakeOrderGovernsWakingUpdatingAndReEnabling) {
     Load("[{name: top, children: [{name: a, Diarist: {}}, {name: b, EarlyDiarist: {}}]}]");
     Frame();
-    EXPECT_THAT(Take(), ElementsAre("b wake", "b enable", "a wake", "a enable", "b first", "a first", "b update",
-                                    "a update"));
+    EXPECT_THAT(Take(),
+                ElementsAre("b wake", "b enable", "a wake", "a enable", "b first", "a first", "b update", "a update"));
     Find("top").SetActive(false);
     Find("top").SetActive(true);
     Frame();
@@ -103,7 +103,8 @@ TEST_F(LifecycleTest, ACopyRefersToItsOwnPartsAndSharesOutsiders) {
 }
 
 TEST_F(LifecycleTest, TemplatesStayDormantAndKeptObjectsOutliveTheirScene) {
-    Scene& scene = Load("{templates: {Ghost: {Diarist: {}}}, scene: [{name: host, Diarist: {Friend: {template: Ghost}}}]}");
+    Scene& scene =
+        Load("{templates: {Ghost: {Diarist: {}}}, scene: [{name: host, Diarist: {Friend: {template: Ghost}}}]}");
     EXPECT_THAT(Take(), ElementsAre("host wake", "host enable"));
     const Ref kept = &Instantiate(*Find<Diarist>("host").Friend);
     const Ref lost = &Instantiate(*Template::Find("Ghost"));
