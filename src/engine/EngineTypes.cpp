@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Palette.h"
 #include "engine/scene/Template.h"
 
@@ -8,6 +9,7 @@ namespace bb {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Object>().Add<Palette>().Add<Template>();
+    RegisterPhysicsTypes(types);
 }
 
 } // namespace bb
