@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+struct Pixel {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    std::uint8_t A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in main memory. Rows run from the bottom up, and colours are multiplied by their alpha.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    static std::optional<Bitmap> FromPng(std::string_view bytes);
+    // The bytes of a PNG file without an alpha channel.
+    std::string ToPng() const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Pixel& At(int x, int y) { return _pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return _pixels[Index(x, y)]; }
+
+    // Half the size, at least one pixel a side.
+    Bitmap Halved() const;
+    // Puts the lower left corner of `source` at (x, y). What falls outside is dropped.
+    void Paste(const Bitmap& source, int x, int y);
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace bb

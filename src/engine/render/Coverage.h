@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace bb {
+
+class Bitmap;
+
+// Where a picture has paint, in fractions of its size, so that its empty parts are never drawn.
+struct Coverage {
+    static Coverage Of(const Bitmap& bitmap);
+
+    // Holds all the paint.
+    Rect Painted;
+    // A fully opaque band across the whole width; may have no height.
+    Rect Solid;
+    // The paint outside the band.
+    std::vector<Rect> Blended;
+    // Strong paint lies on the picture's rim, as on a tile that must meet its neighbour.
+    bool ReachesRim = false;
+};
+
+} // namespace bb

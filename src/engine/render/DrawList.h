@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawBatch.h"
+#include "engine/render/Mesh.h"
+
+namespace bb {
+
+// What applies to everything drawn next. Copy it to save it, and assign it back to restore it.
+struct DrawState {
+    // From the coordinates given to the list to screen pixels, y up.
+    Affine Transform;
+    // Multiplies every colour.
+    Color Tint;
+    // In screen pixels. Nothing shows outside it.
+    Rect Clip;
+    bool Additive = false;
+    // A material that redraws the captured layers in place of the picture.
+    const Material* Filter = nullptr;
+};
+
+// Opaque is a promise that the texture has no transparency there. It is much cheaper on large areas.
+enum class Fill { Blended, Opaque };
+
+// The triangles of one frame, back to front, gathered into as few draw calls as their overlaps allow.
+// SpriteDrawing.h and TextLayout draw sprites and text into it.
+class DrawList {
+public:
+    // Empties the list and sets the state to plain pixels.
+    void Reset(Vec2 sizeInPixels);
+
+    void DrawQuad(const Texture& texture, const Rect& area, const Rect& uv, Color color, Fill fill = Fill::Blended);
+    void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       Fill fill = Fill::Blended);
+    // What has been drawn so far is what filter materials will redraw.
+    void CaptureLayers() { _captured = _batchCount; }
+
+    // Narrows the clip to `area`, given in the current coordinates.
+    void ClipTo(const Rect& area);
+    // The clip in the current coordinates.
+    Rect VisibleArea() const;
+    // Screen pixels to one unit of the current coordinates.
+    float PixelsPerUnit() const;
+
+    Vec2 Size() const { return _size; }
+    std::span<const ScreenVertex> Vertices() const { return _vertices; }
+    std::span<const DrawBatch> Batches() const { return std::span(_batches).first(_batchCount); }
+    std::optional<std::size_t> CapturedBatches() const { return _captured; }
+
+    DrawState State;
+
+private:
+    Pixel Pack(Color color) const;
+    DrawBatch& BatchFor(const Texture& texture, const Rect& clip, bool opaque, const Rect& bounds);
+
+    Vec2 _size{};
+    std::vector<ScreenVertex> _vertices;
+    // Batches beyond the count are kept for their memory.
+    std::vector<DrawBatch> _batches;
+    std::size_t _batchCount = 0;
+    std::optional<std::size_t> _captured;
+};
+
+} // namespace bb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+
+namespace bb {
+
+// Draws all enabled renderers. Nothing touches the graphics device, or decodes a picture, until one of these is called.
+class Rendering {
+public:
+    // Draws the main camera's view into the window, whose context must be current.
+    static void DrawFrame();
+    // Draws a view out of sight. Answers nothing when there is no graphics device to be had.
+    static std::optional<Bitmap> Capture(const CameraView& view = Camera::MainView());
+    // Writes the main camera's view as a PNG file.
+    [[nodiscard]] static bool SaveScreenshot(const std::string& path);
+    // Of the last view that was drawn.
+    static int DrawCalls();
+    static int StoredTextures();
+    // Frees all that lives on the graphics device. Call it before the context ends.
+    static void ReleaseDevice();
+
+    // The layers up to and including this one are copied for the greyscale shader to redraw; none switches that off.
+    static void SetCapturedLayers(std::optional<SortingLayer> upTo);
+    static std::optional<SortingLayer> CapturedLayers();
+};
+
+} // namespace bb

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Coverage.h"
+
+namespace bb {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class TextureWrap { Clamp, Repeat };
+
+// The whole of a texture, in texture coordinates (y up).
+inline constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
+
+// One picture drawn into a texture: `From` in texture coordinates, `To` in pixels, both y up.
+struct TextureCopy {
+    TexturePtr Source;
+    Rect From;
+    Rect To;
+};
+
+// A picture for the graphics device. It holds the way to get its pixels rather than the pixels, so it costs nothing
+// until it is drawn, and the device may forget it at any time.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    using PngReader = std::function<std::optional<std::string>()>;
+
+    // A transparent texture, to be filled by a RenderTarget.
+    Texture(int width, int height, std::string name = {});
+    static TexturePtr FromPng(std::string name, int width, int height, TextureWrap wrap, PngReader read);
+    static TexturePtr FromBitmap(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
+    static const TexturePtr& White();
+
+    const std::string& Name() const { return _name; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    TextureWrap Wrap() const { return _wrap; }
+
+    // Decodes the picture when nobody has yet: ask only while drawing.
+    const Coverage& Paint() const;
+    // Changes part of a texture that was made from a bitmap.
+    void Paste(const Bitmap& patch, int x, int y);
+
+private:
+    friend class RenderTarget;
+    friend class TextureStore;
+
+    Bitmap Decode() const;
+    Bitmap TakeDecoded() const;
+
+    std::string _name;
+    int _width;
+    int _height;
+    TextureWrap _wrap = TextureWrap::Clamp;
+    // The pixels come from one of these three.
+    PngReader _readPng;
+    std::optional<Bitmap> _bitmap;
+    std::vector<TextureCopy> _copies;
+    // Grows with every change of the pixels.
+    int _revision = 0;
+    mutable std::optional<Coverage> _coverage;
+    // Kept only between Paint() and the upload that follows it.
+    mutable std::optional<Bitmap> _decoded;
+};
+
+} // namespace bb

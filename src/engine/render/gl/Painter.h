@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/TextureStore.h"
+
+namespace bb {
+
+class DrawList;
+
+// Turns draw lists into pixels. Needs a current GL context from its construction to its end.
+class Painter {
+public:
+    // Paints into the window.
+    void Paint(const DrawList& list, Color background);
+    // Paints out of sight and returns the result.
+    Bitmap PaintToBitmap(const DrawList& list, Color background);
+    std::size_t StoredTextures() const { return _textures.Count(); }
+
+private:
+    void Prepare(const DrawBatch& batch, Vec2 size);
+    void CaptureLayers(int width, int height);
+
+    Program _picture{Program::Kind::Picture};
+    std::unique_ptr<Program> _greyscale;
+    Geometry _geometry;
+    TextureStore _textures{_picture, _geometry};
+    std::unique_ptr<Surface> _captured;
+    std::vector<std::uint32_t> _indices;
+};
+
+} // namespace bb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace bb {
+
+// One texture's memory on the graphics device.
+class Surface {
+public:
+    Surface(int width, int height, int levels = 1, TextureWrap wrap = TextureWrap::Clamp, GLenum format = GL_RGBA8);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    void Bind() const;
+    void Upload(const Bitmap& bitmap, int level = 0) const;
+
+    // Sends all drawing to a surface for as long as it lives.
+    class Target {
+    public:
+        explicit Target(const Surface& surface);
+        ~Target();
+        Target(const Target&) = delete;
+        Target& operator=(const Target&) = delete;
+
+    private:
+        GLuint _framebuffer = 0;
+        GLint _previous = 0;
+    };
+
+private:
+    GLuint _id = 0;
+    int _width;
+    int _height;
+};
+
+} // namespace bb

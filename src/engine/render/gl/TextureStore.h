@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Surface.h"
+
+namespace bb {
+
+class Geometry;
+class Program;
+
+// Keeps the textures in use on the graphics device, and forgets those that are gone or long unused.
+class TextureStore {
+public:
+    struct Entry {
+        std::weak_ptr<const Texture> Owner;
+        std::unique_ptr<Surface> Memory;
+        // Of a sheet, only the part that was drawn on takes memory.
+        Rect Stored = WHOLE_TEXTURE;
+        int Revision = 0;
+        int LastUsed = 0;
+    };
+
+    TextureStore(const Program& copier, const Geometry& geometry) : _copier(copier), _geometry(geometry) {}
+
+    // Makes the texture ready. The first call for a texture may draw, and leaves the device's state changed.
+    const Entry& Get(const Texture& texture);
+    void BeginFrame();
+    std::size_t Count() const { return _entries.size(); }
+
+private:
+    Entry Realise(const Texture& texture);
+    Entry Compose(const Texture& texture);
+    void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin);
+
+    const Program& _copier;
+    const Geometry& _geometry;
+    std::unordered_map<const Texture*, Entry> _entries;
+    int _frame = 0;
+};
+
+} // namespace bb
