@@ -6,6 +6,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/ShapeCollider.h"
 
 namespace bb {
 
@@ -18,7 +19,8 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Add<CircleCollider>()
         .Add<CollisionMatrix>()
         .Add<HingeJoint>()
-        .Add<PolygonCollider>();
+        .Add<PolygonCollider>()
+        .Add<ShapeCollider>();
 }
 
 } // namespace bb

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace bb {
+
+// Switches the character off a while after the level has ended.
+class ActorLevelComplete final : public Component {
+private:
+    void OnWake() override;
+    void LevelEnded() { GetObject().SetActive(false); }
+};
+
+} // namespace bb

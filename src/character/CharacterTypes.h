@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterCharacterTypes(TypeRegistry& types);
+
+} // namespace bb
