@@ -1,0 +1,50 @@
+#include "app/GameOptions.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+namespace bb {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+void ReadSize(const std::string& text, GameOptions& options) {
+    std::istringstream stream(text);
+    char separator = 0;
+    stream >> options.Width >> separator >> options.Height;
+    const auto fits = [](int side) { return side > 0 && side <= MAX_SIDE; };
+    if (stream.fail() || !stream.eof() || separator != 'x' || !fits(options.Width) || !fits(options.Height)) {
+        throw CLI::ValidationError("--size", "expected a size in pixels such as 1280x720");
+    }
+}
+
+} // namespace
+
+void AddGameOptions(CLI::App& app, GameOptions& options) {
+    app.add_option("--data-dir", options.DataDir, "Where saves and preferences are kept")->type_name("DIR");
+    app.add_option("--content", options.Content, "A folder of bundles, or a web server to download them from")
+        ->type_name("DIR|URL");
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { ReadSize(text, options); }, "The size of the screen")
+        ->type_name("WxH");
+}
+
+void ParseOrExit(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_USAGE);
+    }
+}
+
+GameOptions ParseGameOptions(int argc, char** argv) {
+    GameOptions options;
+    CLI::App app("Brambloks, a platform runner.", "brambloks");
+    AddGameOptions(app, options);
+    ParseOrExit(app, argc, argv);
+    return options;
+}
+
+} // namespace bb

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bb {
+
+// Whole-file reads and durable writes. Nothing here throws: a failure is logged with its reason and returned.
+class Files {
+public:
+    static bool Exists(const std::string& path);
+
+    // Absent when the file cannot be read. A file that merely does not exist is not logged.
+    static std::optional<std::string> Read(const std::string& path);
+
+    // Replaces the file, creating its folders. Even after a crash or a power cut it is the old file or the new, whole.
+    [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes);
+
+    // Adds to the end of the file, creating it and its folders. A failed append leaves nothing behind.
+    [[nodiscard]] static bool Append(const std::string& path, std::string_view bytes);
+
+    // True when the file is gone afterwards, also if it never was there.
+    static bool Remove(const std::string& path);
+
+    // Keeps a copy of a file that could not be understood as "<path>.damaged", before it gets written over.
+    static bool KeepDamagedCopy(const std::string& path);
+};
+
+} // namespace bb

@@ -1,0 +1,102 @@
+#include "engine/storage/Files.h"
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/DataFolder.h"
+
+namespace bb {
+namespace {
+
+// Stands in for a full disk: no file of this process can grow past the limit while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+TEST(Files, WritesIntoNewFoldersAndReadsAnyBytesBack) {
+    const std::string path = DataFolder::Path("Saves/deep/GM");
+    const std::string bytes = std::string(200'000, '\0') + "end";
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+
+    ASSERT_TRUE(Files::Write(path, bytes));
+    EXPECT_EQ(Files::Read(path), bytes);
+    ASSERT_TRUE(Files::Write(path, "short"));
+    ASSERT_TRUE(Files::Append(path, "er"));
+    EXPECT_EQ(Files::Read(path), "shorter");
+
+    EXPECT_EQ(Files::Read(DataFolder::Path("Saves")), std::nullopt);
+    EXPECT_FALSE(Files::Write(path + "/under-a-file", "x"));
+}
+
+TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingElse) {
+    const std::string path = DataFolder::Path("PM");
+    ASSERT_TRUE(Files::Write(path, "old"));
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_FALSE(Files::Write(path, std::string(100, 'n')));
+        EXPECT_FALSE(Files::Append(path, std::string(100, 'n')));
+    }
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder::Path()), {}), 1);
+}
+
+TEST(Files, AProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
+    constexpr int KILLS = 30;
+    constexpr unsigned MAX_SPINS = 2'000'000;
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    const std::string paths[] = {DataFolder::Path("Saves/GM"), DataFolder::Path("Saves/LM")};
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(Files::Write(path, versions[0]));
+    }
+
+    std::minstd_rand random(1);
+    for (int round = 0; round < KILLS; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(started[1]);
+            int turn = round;
+            while (Files::Write(paths[turn % 2], versions[turn / 2 % 2])) {
+                ++turn;
+            }
+            _exit(1);
+        }
+        close(started[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        for (volatile unsigned spins = random() % MAX_SPINS; spins > 0;) {
+            spins = spins - 1;
+        }
+        kill(saver, SIGKILL);
+
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "what an earlier kill left behind made a write fail";
+        for (const std::string& path : paths) {
+            const std::optional<std::string> found = Files::Read(path);
+            ASSERT_TRUE(found == versions[0] || found == versions[1]) << path << " in round " << round;
+        }
+    }
+}
+
+} // namespace
+} // namespace bb
