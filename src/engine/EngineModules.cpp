@@ -3,11 +3,17 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
+#include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 
 namespace bb {
 
-void StartEngineModules([[maybe_unused]] Runtime& runtime) {
+void StartEngineModules(Runtime& runtime) {
     // Modules are cleaned up in the reverse of this order.
+    runtime.AtShutdown([] { Preferences::Save(); });
+    FrameLoop::Add(Phase::Input, "Read input", &Input::BeginFrame);
+    Tweens::Install();
     Physics::Install();
 }
 
