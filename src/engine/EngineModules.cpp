@@ -1,10 +1,10 @@
 #include "engine/EngineModules.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Runtime.h"
-#include "engine/animation/Tweens.h"
-#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 
 namespace bb {

@@ -57,7 +57,7 @@ public:
 
     // The same for a field.
     template <class Target, class Owner, class Value>
-    static Tween To(const Target& target, Value Owner::*field, std::type_identity_t<Value> to, float seconds) {
+    static Tween To(const Target& target, Value Owner::* field, std::type_identity_t<Value> to, float seconds) {
         return To(target, field, [field](Owner& owner, const Value& value) { owner.*field = value; }, to, seconds);
     }
 

@@ -1,7 +1,6 @@
-#include "engine/animation/Curve.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/Curve.h"
 #include "engine/animation/Ease.h"
 #include "engine/animation/Gradient.h"
 
@@ -22,8 +21,8 @@ TEST(Ease, EveryShapeRunsFromZeroToOneWithoutAJump) {
 
 TEST(Ease, ShapesPassThroughTheirKnownPoints) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::OutBack, 0.58f, 1.1f},      {Ease::InBack, 0.42f, -0.1f},
+        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},           {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::OutBack, 0.58f, 1.1f},           {Ease::InBack, 0.42f, -0.1f},
         {Ease::OutBounce, 1 / 2.75f, 1.0f}, {Ease::OutBounce, 1.5f / 2.75f, 0.75f},
     };
     for (const auto& [ease, time, expected] : cases) {

@@ -1,5 +1,3 @@
-#include "engine/storage/Files.h"
-
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -10,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 
 namespace bb {
 namespace {

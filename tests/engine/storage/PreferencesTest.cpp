@@ -1,11 +1,10 @@
-#include "engine/storage/Preferences.h"
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 
 namespace bb {
 namespace {
