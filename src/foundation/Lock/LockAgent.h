@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+#include "engine/scene/Component.h"
+#include "foundation/Utils/ScriptableWithID.h"
+
+namespace bb {
+
+// Lets designer events unlock items.
+class LockAgent final : public Component {
+public:
+    static void Describe(Type<LockAgent>& type);
+
+    void UnlockInfoList();
+    // An outfit stands for all its pieces.
+    void Unlock(ScriptableWithID* info);
+
+private:
+    std::vector<Ref<ScriptableWithID>> _infos;
+};
+
+} // namespace bb

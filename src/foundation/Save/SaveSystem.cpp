@@ -1,0 +1,101 @@
+#include "foundation/Save/SaveSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+
+namespace bb {
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
+
+} // namespace
+
+SaveSystem::SaveSystem(const std::vector<Ref<ISavable>>& savables, std::string saveFolder, bool log)
+    : _saveFolder(std::move(saveFolder)), _log(log) {
+    for (const auto& savable : savables) {
+        AddSavable(savable);
+    }
+    // If this fails, so will the first write, which reports it.
+    std::error_code ignored;
+    std::filesystem::create_directories(DataFolder::Path(_saveFolder), ignored);
+}
+
+bool SaveSystem::Load() {
+    bool anyRead = false;
+    for (const auto& savable : _savables) {
+        if (savable && Files::Exists(GetFileFromSavable(*savable))) {
+            anyRead |= Load(*savable);
+        }
+    }
+    return anyRead;
+}
+
+bool SaveSystem::Load(ISavable& savable) {
+    const std::string path = GetFileFromSavable(savable);
+    std::optional<std::string> text = Files::Read(path);
+    if (text && text->starts_with(BYTE_ORDER_MARK)) {
+        text->erase(0, BYTE_ORDER_MARK.size());
+    }
+    bool loaded = false;
+    Guarded(nullptr, [&] { loaded = text && savable.Load(*text); });
+    if (!loaded) {
+        Log::Error("Couldn't load Saves!");
+        Files::KeepDamagedCopy(path);
+        return false;
+    }
+    Log("LOADED: <b>" + savable.UniqueID() + "</b>", *text);
+    return true;
+}
+
+bool SaveSystem::Save() {
+    bool allWritten = true;
+    for (const auto& savable : _savables) {
+        allWritten &= !savable || Save(*savable);
+    }
+    return allWritten;
+}
+
+bool SaveSystem::Save(ISavable& savable) {
+    bool succeeded = false;
+    Guarded(nullptr, [&] {
+        const std::optional<std::string> text = savable.Save();
+        succeeded = !text || Files::Write(GetFileFromSavable(savable), *text);
+        if (text && succeeded) {
+            Log("SAVED: <b>" + savable.UniqueID() + "</b>", *text);
+        }
+    });
+    return succeeded;
+}
+
+void SaveSystem::Clear() {
+    for (const auto& savable : _savables) {
+        if (savable) {
+            Files::Remove(GetFileFromSavable(*savable));
+        }
+    }
+}
+
+void SaveSystem::AddSavable(ISavable* savable) {
+    if (savable && std::ranges::find(_savables, Ref(savable)) == _savables.end()) {
+        _savables.emplace_back(savable);
+    }
+}
+
+void SaveSystem::RemoveSavable(ISavable* savable) {
+    std::erase(_savables, Ref(savable));
+}
+
+std::string SaveSystem::GetFileFromSavable(const ISavable& savable) const {
+    return DataFolder::Path(_saveFolder + "/" + savable.UniqueID());
+}
+
+void SaveSystem::Log(const std::string& id, const std::string& data) const {
+    if (_log) {
+        Log::Info("<color=orange>{}</color>\n{}", id, data);
+    }
+}
+
+} // namespace bb
