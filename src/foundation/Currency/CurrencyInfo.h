@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/Possession/Possession.h"
 
 namespace bb {

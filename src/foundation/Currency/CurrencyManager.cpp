@@ -32,9 +32,12 @@ void CurrencyManager::OnFirstFrame() {
             continue;
         }
         // One listener for each value, so that two currencies sharing one cannot correct each other for ever.
-        const auto hasThatValue = [&](const Ref<CurrencyInfo>& other) { return other && other->Value == currency->Value; };
+        const auto hasThatValue = [&](const Ref<CurrencyInfo>& other) {
+            return other && other->Value == currency->Value;
+        };
         if (&*std::ranges::find_if(CurrencyInfos.Infos, hasThatValue) == &currency) {
-            currency->Value->ValueChanged.Add(this, [currency] { currency->Value->SetValue(PossessionManager::Held(currency)); });
+            currency->Value->ValueChanged.Add(
+                this, [currency] { currency->Value->SetValue(PossessionManager::Held(currency)); });
         }
     }
 }

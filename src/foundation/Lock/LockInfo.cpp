@@ -1,6 +1,7 @@
 #include "foundation/Lock/LockInfo.h"
 
 #include <cctype>
+
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
 
@@ -21,7 +22,9 @@ bool LockInfo::CanBeUnlocked() const {
     if (Type != LockType::Buyable) {
         return true;
     }
-    const auto isWithinReach = [](const Price& price) { return PossessionManager::Held(price.Currency) >= price.Value; };
+    const auto isWithinReach = [](const Price& price) {
+        return PossessionManager::Held(price.Currency) >= price.Value;
+    };
     return LockManager::NextBoughtCurrencyIndex >= 0 && std::ranges::any_of(Prices, isWithinReach);
 }
 
@@ -34,7 +37,8 @@ bool LockInfo::CanBeUnlockedBuyable(int currencyIndex, int amount) const {
 }
 
 bool LockInfo::CanBeUnlockedBuyable(const CurrencyInfo* currencyInfo) const {
-    const auto price = std::ranges::find_if(Prices, [&](const Price& each) { return each.Currency.Get() == currencyInfo; });
+    const auto price =
+        std::ranges::find_if(Prices, [&](const Price& each) { return each.Currency.Get() == currencyInfo; });
     return currencyInfo && CanBeUnlockedBuyable(static_cast<int>(price - Prices.begin()));
 }
 

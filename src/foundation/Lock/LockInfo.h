@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "foundation/Currency/CurrencyInfo.h"
 
 namespace bb {

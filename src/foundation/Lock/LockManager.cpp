@@ -17,7 +17,8 @@ const LockInfo* LockManager::GetLockInfo(const ScriptableWithID* item) const {
         if (!catalogue || !item) {
             continue;
         }
-        const auto entry = std::ranges::find_if(catalogue->Infos, [&](const LockInfo& each) { return each.Item.Get() == item; });
+        const auto entry =
+            std::ranges::find_if(catalogue->Infos, [&](const LockInfo& each) { return each.Item.Get() == item; });
         found = entry == catalogue->Infos.end() ? found : &*entry;
     }
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "foundation/Utils/ScriptableInfoWithArray.h"
 #include "foundation/Utils/ScriptableWithID.h"
 

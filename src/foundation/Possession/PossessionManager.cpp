@@ -1,6 +1,7 @@
 #include "foundation/Possession/PossessionManager.h"
 
 #include <set>
+
 #include "engine/core/Json.h"
 #include "foundation/Save/SaveManager.h"
 #include "foundation/Utils/FancyLogger.h"

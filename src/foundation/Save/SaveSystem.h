@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/core/Ref.h"
 #include "foundation/Save/ISavable.h"
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "foundation/Utils/ScriptableWithID.h"
 
 namespace bb {

@@ -39,7 +39,8 @@ void Extensions::DestroyAllChildren(Object* parent, bool immediate) {
 Rect Extensions::BoundingBoxOfChildren(const Object& root, Include include) {
     const std::vector<Collider*> colliders = root.GetAllInChildren<Collider>(include);
     if (colliders.empty()) {
-        throw std::invalid_argument("The supplied transform " + root.Name() + " does not have any children with colliders");
+        throw std::invalid_argument("The supplied transform " + root.Name() +
+                                    " does not have any children with colliders");
     }
     Rect box = colliders.front()->Bounds();
     for (const Collider* collider : colliders) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
-#include "engine/core/Event.h"
+
 #include <fmt/core.h>
+
+#include "engine/core/Event.h"
 
 namespace bb {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/scene/Component.h"
 
 namespace bb {

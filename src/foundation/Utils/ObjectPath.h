@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Type.h"
 
 namespace bb {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace bb {

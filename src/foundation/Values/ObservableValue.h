@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+
 #include "engine/core/Event.h"
 
 namespace bb {

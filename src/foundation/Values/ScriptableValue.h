@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/Asset.h"
 #include "engine/scene/Object.h"
 #include "foundation/Values/ObservableValue.h"

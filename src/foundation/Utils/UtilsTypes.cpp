@@ -1,0 +1,40 @@
+#include "foundation/Utils/UtilsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "foundation/Utils/LevelDistanceMeasure.h"
+#include "foundation/Utils/LifecycleEvents.h"
+#include "foundation/Utils/ObjectLifetime.h"
+#include "foundation/Utils/ObjectVisibility.h"
+#include "foundation/Utils/OnlyOneActive.h"
+#include "foundation/Utils/ScriptableWithID.h"
+#include "foundation/Utils/Swing.h"
+#include "foundation/Utils/TimedAction.h"
+#include "foundation/Utils/TransformHelpers.h"
+
+namespace bb {
+
+void RegisterUtilsTypes(TypeRegistry& types) {
+    types.Add<SetInfo>();
+    types.Add<ScriptableTag>();
+    types.Add<TimedAction>();
+    types.Add<OnlyOneActive>();
+    types.Add<LifecycleEventsDelay>();
+    types.Add<LifecycleEventsEnableDisable>();
+    types.Add<LifecycleEventsStartDestroy>();
+    types.Add<LifecycleEventsTrigger2D>();
+    types.Add<DestroyOnDisabled>();
+    types.Add<DontDestroyMe>();
+    types.Add<HideInPlayMode>();
+    types.Add<HideInReleaseBuild>();
+    types.Add<HideOnMobileDevices>();
+    types.Add<EntityObjectToggleActive>();
+    types.Add<EntityScaleRandomizer>();
+    types.Add<TransformAgent>();
+    types.Add<TransformRotationCompensation>();
+    types.Add<TransformNegateParentRotation>();
+    types.Add<Swing>();
+    types.Add<LevelDistanceMeasure>();
+    types.Add<LevelDistanceNeighbour>();
+}
+
+} // namespace bb

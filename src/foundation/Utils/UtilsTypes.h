@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterUtilsTypes(TypeRegistry& types);
+
+} // namespace bb
