@@ -1,6 +1,7 @@
 #include "engine/EngineModules.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/content/Content.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@ void StartEngineModules(Runtime& runtime) {
     runtime.AtShutdown([] { Preferences::Save(); });
     FrameLoop::Add(Phase::Input, "Read input", &Input::BeginFrame);
     Tweens::Install();
+    Content::Start(runtime);
     Physics::Install();
 }
 

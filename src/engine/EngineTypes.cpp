@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/content/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Palette.h"
@@ -8,7 +9,7 @@
 namespace bb {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Object>().Add<Palette>().Add<Template>();
+    types.Add<Object>().Add<Palette>().Add<Template>().Add<TextAsset>();
     RegisterPhysicsTypes(types);
 }
 

@@ -1,53 +1,39 @@
 #include "support/EngineTest.h"
 
-#include <yaml-cpp/yaml.h>
+#include <gmock/gmock.h>
 
 #include "app/GameTypes.h"
+#include "content/source/Expander.h"
+#include "content/source/SourceStore.h"
+#include "content/source/Yaml.h"
 #include "engine/EngineModules.h"
+#include "engine/content/Content.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ContentCheck.h"
 
 namespace bb {
-namespace {
-
-Data ToData(const YAML::Node& node) {
-    Data data = node.IsSequence() ? Data::List() : (node.IsMap() ? Data::Map() : Data{});
-    if (node.IsScalar()) {
-        data = node.Tag() == "!" ? Data::String(node.Scalar()) : Data::Plain(node.Scalar());
-    }
-    for (const auto& entry : node) {
-        node.IsMap() ? data.Set(entry.first.Scalar(), ToData(entry.second)) : data.Add(ToData(entry));
-    }
-    data.Place = {std::make_shared<std::string>("test.yaml"), node.Mark().line + 1};
-    return data;
-}
-
-} // namespace
-
 EngineTest::EngineTest() {
     RegisterGameTypes(TypeRegistry::Shared());
     Log::OnLine.Add(this, [this](LogLevel, const std::string& line) { LogLines.push_back(line); });
     StartEngineModules(Engine.emplace());
+    auto store = std::make_unique<SourceStore>(CONTENT_SOURCES, MEDIA_CACHE);
+    _sources = &store->Library();
+    Content::Open(std::move(store));
     Random::Seed(1);
     Calendar::Set({2025, 6, 2, 12});
 }
 
 Scene& EngineTest::Load(const std::string& yaml) {
-    const Data source = ToData(YAML::Load(yaml));
-    Data assets = source["assets"];
-    for (std::size_t i = 0; i < source["templates"].Size(); ++i) {
-        Data& entry = assets.Set(source["templates"].KeyAt(i), Data::Map());
-        entry.Set("type", Data::String("Template"));
-        entry.Set("root", source["templates"].Items()[i]);
+    Data document = ParseYaml(yaml, SourceLibrary::OVERRIDES_FILE);
+    const Data objects = document.IsList() ? document : document["scene"];
+    if (document.IsMap()) {
+        document.Erase("scene");
+        _sources->AddOverrides(document);
     }
-    const Assets::Source earlier = Assets::SetSource(nullptr);
-    Assets::SetSource([assets, earlier](const std::string& name) {
-        const Data* found = assets.Find(name);
-        return found ? std::optional(*found) : (earlier ? earlier(name) : std::nullopt);
-    });
     const ContentCheck check;
-    Scene& scene = Scenes::Load("Test", source.IsList() ? source : source["scene"]);
+    Scene& scene = Scenes::Load("Test", Expander(*_sources).Objects(objects));
+    EXPECT_THAT(_sources->Problems(), testing::IsEmpty());
     for (const std::string& problem : check.Problems) {
         ADD_FAILURE() << problem;
     }

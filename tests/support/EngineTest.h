@@ -14,12 +14,15 @@
 
 namespace bb {
 
-// The real engine, with all the game's types, on a virtual clock.
+class SourceLibrary;
+
+// The real engine, with all the game's types, on a virtual clock. The shipped content is read from its sources.
 class EngineTest : public testing::Test, public Tracked {
 protected:
     EngineTest();
 
-    // Takes a list of objects, or a map with any of `assets`, `templates` and `scene`. A fault fails the test.
+    // Takes a list of objects, or a source file's sections with the list under `scene`. What it defines takes the place
+    // of shipped content of the same name. A fault fails the test.
     Scene& Load(const std::string& yaml);
 
     void Frames(int count);
@@ -52,6 +55,9 @@ protected:
     std::vector<std::string> LogLines;
     double FramesPerSecond = 60;
     std::optional<Runtime> Engine;
+
+private:
+    SourceLibrary* _sources = nullptr;
 };
 
 } // namespace bb

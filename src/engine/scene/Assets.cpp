@@ -16,6 +16,14 @@ Assets::Source source;
 std::unordered_map<std::string, Asset*> byName;
 std::vector<std::unique_ptr<Asset>> assets;
 
+Asset* FindLoaded(const std::string& name) {
+    if (ContentCheck* check = ContentCheck::Current()) {
+        check->Needs[check->Building].insert(name);
+    }
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
 } // namespace
 
 Assets::Source Assets::SetSource(Source newSource) {
@@ -23,16 +31,16 @@ Assets::Source Assets::SetSource(Source newSource) {
 }
 
 Asset* Assets::Find(const std::string& name) {
-    if (const auto found = byName.find(name); found != byName.end()) {
-        return found->second;
+    if (Asset* loaded = FindLoaded(name)) {
+        return loaded;
     }
     const std::optional<Data> description = source ? source(name) : std::nullopt;
     return description ? Build(name, *description) : nullptr;
 }
 
 Asset* Assets::Build(const std::string& name, const Data& description) {
-    if (const auto found = byName.find(name); found != byName.end()) {
-        return found->second;
+    if (Asset* loaded = FindLoaded(name)) {
+        return loaded;
     }
     const std::string& typeName = description[TYPE_KEY].Text();
     const TypeInfo* type = TypeRegistry::Shared().Find(typeName);
@@ -44,12 +52,15 @@ Asset* Assets::Build(const std::string& name, const Data& description) {
     type->UsedByContent = true;
     // Listed before its fields are read, so that assets may refer to each other.
     Asset& asset = Add(name, std::unique_ptr<Asset>(static_cast<Asset*>(made.release())));
+    ContentCheck* check = ContentCheck::Current();
+    const std::string outer = check ? std::exchange(check->Building, name) : "";
     ContentReader reader;
     type->ReadFields(static_cast<Tracked*>(&asset), description, reader, TYPE_KEY);
     Guarded(&asset, [&] { asset.OnLoaded(); });
-    if (ContentCheck* check = ContentCheck::Current()) {
+    if (check) {
         check->Place = description.Place;
         Guarded(&asset, [&] { asset.Check(*check); });
+        check->Building = outer;
     }
     return &asset;
 }

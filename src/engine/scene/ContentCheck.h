@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
     std::vector<std::string> Problems;
     // Translation keys are checked only when this is set.
     std::function<bool(const std::string&)> HasTextKey;
+    // So are references to scenes.
+    std::function<bool(const std::string&)> HasScene;
+    // The name of the asset being built, and the assets that each has asked for.
+    std::string Building;
+    std::map<std::string, std::set<std::string>> Needs;
     // Where the component or asset that is being checked was written.
     SourcePlace Place;
 

@@ -1,0 +1,229 @@
+#include "engine/content/BundleStore.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/PackedData.h"
+#include "engine/content/Sha256.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace bb {
+namespace {
+
+constexpr std::int64_t MAX_CATALOGUE_BYTES = 16 << 20;
+
+std::string ReadFile(const std::string& folder, const std::string& file) {
+    const std::string path = fmt::format("{}/{}", folder, file);
+    std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) {
+        throw ContentError(fmt::format("cannot read {}", path));
+    }
+    return std::move(*bytes);
+}
+
+bool Matches(const BundleInfo& bundle, const std::string& bytes) {
+    return std::ssize(bytes) == bundle.Size && Sha256(bytes) == bundle.Sha256;
+}
+
+void Verify(const BundleInfo& bundle, const std::string& bytes) {
+    if (!Matches(bundle, bytes)) {
+        throw ContentError(fmt::format("the bundle '{}' is not what the catalogue describes", bundle.Name));
+    }
+}
+
+Bundle OpenInFolder(const std::string& folder, const BundleInfo& bundle) {
+    Verify(bundle, ReadFile(folder, BundleFileName(bundle.Name)));
+    return Bundle(fmt::format("{}/{}", folder, BundleFileName(bundle.Name)));
+}
+
+Fetch Attempt(const std::function<void()>& step) {
+    Fetch outcome;
+    try {
+        step();
+        outcome.Status = OperationStatus::Succeeded;
+    } catch (const ContentError& error) {
+        outcome.Status = OperationStatus::Failed;
+        outcome.Error = error.what();
+    }
+    return outcome;
+}
+
+} // namespace
+
+BundleStore::BundleStore(ContentOptions options)
+    : _options(std::move(options)), _isRemote(IsUrl(_options.Source)) {
+    const Fetch builtIn = Attempt([this] { OpenBuiltIn(); });
+    if (builtIn.Status == OperationStatus::Failed) {
+        Log::Error("The built-in content is unusable: {}", builtIn.Error);
+    }
+    if (_options.Source.empty()) {
+        _options.Source = _options.LocalFolder;
+    }
+    while (_options.Source.size() > 1 && _options.Source.ends_with('/')) {
+        _options.Source.pop_back();
+    }
+}
+
+void BundleStore::OpenBuiltIn() {
+    _localCatalogue = Catalogue::Parse(ReadFile(_options.LocalFolder, Catalogue::FILE_NAME));
+    if (_options.Source.empty()) {
+        _catalogue = _localCatalogue;
+    }
+    if (const BundleInfo* bundle = _localCatalogue.FindBundle(BUILT_IN_BUNDLE)) {
+        _bundles.emplace(bundle->Name, OpenInFolder(_options.LocalFolder, *bundle));
+    }
+}
+
+FetchState BundleStore::FetchCatalogue() {
+    if (_isRemote) {
+        const auto accept = [this](const std::string& json) { AcceptCatalogue(json); };
+        return Enqueue({Catalogue::FILE_NAME, MAX_CATALOGUE_BYTES, accept, std::make_shared<Fetch>()});
+    }
+    return std::make_shared<Fetch>(Attempt([this] {
+        if (!_catalogue) {
+            AcceptCatalogue(ReadFile(_options.Source, Catalogue::FILE_NAME));
+        }
+    }));
+}
+
+void BundleStore::AcceptCatalogue(const std::string& json) {
+    Catalogue catalogue = Catalogue::Parse(json);
+    if (!_catalogue) {
+        _catalogue = std::move(catalogue);
+    }
+}
+
+std::vector<ContentLocation> BundleStore::Locate(std::string_view key) {
+    std::vector<ContentLocation> found = _localCatalogue.Locate(key);
+    std::erase_if(found, std::not_fn(&ContentLocation::IsBuiltIn));
+    if (!_catalogue) {
+        return found;
+    }
+    for (ContentLocation& location : _catalogue->Locate(key)) {
+        const auto isSame = [&](const ContentLocation& other) {
+            return other.Kind == location.Kind && other.PrimaryKey == location.PrimaryKey;
+        };
+        if (std::ranges::none_of(found, isSame)) {
+            found.push_back(std::move(location));
+        }
+    }
+    return found;
+}
+
+FetchState BundleStore::FetchBundle(const std::string& bundle) {
+    const Fetch local = Attempt([&] {
+        if (IsLoaded(bundle)) {
+            return;
+        }
+        if (_isRemote) {
+            OpenCached(Info(bundle));
+        } else {
+            _bundles.emplace(bundle, OpenInFolder(_options.Source, Info(bundle)));
+        }
+    });
+    if (IsLoaded(bundle) || local.Status == OperationStatus::Failed) {
+        return std::make_shared<Fetch>(local);
+    }
+    const BundleInfo& info = Info(bundle);
+    const auto state = std::make_shared<Fetch>();
+    state->TotalBytes = info.Size;
+    const auto accept = [this, info](const std::string& bytes) { Keep(info, bytes); };
+    return Enqueue({BundleFileName(bundle), info.Size, accept, state});
+}
+
+std::int64_t BundleStore::DownloadSize(const std::string& bundle) const {
+    const BundleInfo* info = _catalogue ? _catalogue->FindBundle(bundle) : nullptr;
+    const bool needed = _isRemote && info != nullptr && !IsLoaded(bundle) && !Files::Exists(CachePath(*info));
+    return needed ? info->Size : 0;
+}
+
+void BundleStore::Pump() {
+    if (_transfers.empty()) {
+        return;
+    }
+    Transfer& transfer = _transfers.front();
+    if (!_download) {
+        _download.emplace(fmt::format("{}/{}", _options.Source, transfer.File), transfer.MaxBytes,
+                          _options.StallSeconds);
+    }
+    const OperationStatus status = _download->Poll();
+    transfer.State->DownloadedBytes = std::ssize(_download->Body());
+    if (status == OperationStatus::None) {
+        return;
+    }
+    if (status == OperationStatus::Succeeded) {
+        const Fetch outcome = Attempt([&] { transfer.Accept(_download->Body()); });
+        transfer.State->Status = outcome.Status;
+        transfer.State->Error = outcome.Error;
+    } else {
+        transfer.State->Status = status;
+        transfer.State->Error = _download->Error();
+    }
+    _download.reset();
+    _transfers.pop_front();
+    // Nobody waits any longer for what was queued by an operation that has since failed or been released.
+    std::erase_if(_transfers, [](const Transfer& queued) { return queued.State.use_count() == 1; });
+}
+
+Data BundleStore::ReadEntry(const ContentLocation& location) {
+    return UnpackData(Holder(location).Read(Bundle::EntryMember(location.Kind, location.PrimaryKey)));
+}
+
+std::string BundleStore::ReadMedia(const ContentLocation& location) {
+    return Holder(location).Read(Bundle::MediaMember(location.PrimaryKey));
+}
+
+const BundleInfo& BundleStore::Info(const std::string& bundle) const {
+    const BundleInfo* info = _catalogue ? _catalogue->FindBundle(bundle) : nullptr;
+    if (info == nullptr) {
+        throw ContentError(fmt::format("the catalogue lists no bundle '{}'", bundle));
+    }
+    return *info;
+}
+
+// Named by digest: a changed bundle is a new file, and no name from the server becomes part of a path.
+std::string BundleStore::CachePath(const BundleInfo& bundle) const {
+    return fmt::format("{}/{}", _options.CacheFolder, BundleFileName(bundle.Sha256));
+}
+
+void BundleStore::OpenCached(const BundleInfo& bundle) {
+    const std::string path = CachePath(bundle);
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (bytes && Matches(bundle, *bytes)) {
+        _bundles.emplace(bundle.Name, Bundle(path));
+    } else {
+        Files::Remove(path);
+    }
+}
+
+void BundleStore::Keep(const BundleInfo& bundle, const std::string& bytes) {
+    Verify(bundle, bytes);
+    const std::string path = CachePath(bundle);
+    if (!Files::Write(path, bytes)) {
+        throw ContentError(fmt::format("cannot keep the bundle '{}'", bundle.Name));
+    }
+    try {
+        _bundles.emplace(bundle.Name, Bundle(path));
+    } catch (const ContentError&) {
+        Files::Remove(path);
+        throw;
+    }
+}
+
+FetchState BundleStore::Enqueue(Transfer transfer) {
+    const auto queued = std::ranges::find(_transfers, transfer.File, &Transfer::File);
+    return queued != _transfers.end() ? queued->State : _transfers.emplace_back(std::move(transfer)).State;
+}
+
+const Bundle& BundleStore::Holder(const ContentLocation& location) const {
+    const auto found = _bundles.find(location.Bundles.front());
+    if (found == _bundles.end()) {
+        throw ContentError(fmt::format("the bundle of '{}' is not loaded", location.PrimaryKey));
+    }
+    return found->second;
+}
+
+} // namespace bb
