@@ -53,8 +53,7 @@ Fetch Attempt(const std::function<void()>& step) {
 
 } // namespace
 
-BundleStore::BundleStore(ContentOptions options)
-    : _options(std::move(options)), _isRemote(IsUrl(_options.Source)) {
+BundleStore::BundleStore(ContentOptions options) : _options(std::move(options)), _isRemote(IsUrl(_options.Source)) {
     const Fetch builtIn = Attempt([this] { OpenBuiltIn(); });
     if (builtIn.Status == OperationStatus::Failed) {
         Log::Error("The built-in content is unusable: {}", builtIn.Error);

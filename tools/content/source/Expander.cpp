@@ -216,8 +216,8 @@ void Expander::OverrideDescendants(Data& object, Data with) {
         Data& overrides = with.Items()[index];
         const Slot slot = FindDescendant(object, with.KeyAt(index));
         if (slot.Siblings == nullptr) {
-            throw SourceError(overrides, fmt::format("'{}' has no descendant '{}'", object["name"].Text(),
-                                                     with.KeyAt(index)));
+            throw SourceError(overrides,
+                              fmt::format("'{}' has no descendant '{}'", object["name"].Text(), with.KeyAt(index)));
         }
         if (overrides.IsNull()) {
             slot.Siblings->erase(slot.Object);

@@ -49,7 +49,8 @@ MediaCache::Sound MediaCache::ConvertedSound(const std::string& file, std::strin
             std::filesystem::rename(ogg, fmt::format("{}/{}.ogg", _folder, key));
             std::ofstream(path) << length;
         });
-        return {fmt::format("{}/{}.ogg", _folder, key), std::strtod(Files::Read(lengthPath).value_or("").c_str(), nullptr)};
+        return {fmt::format("{}/{}.ogg", _folder, key),
+                std::strtod(Files::Read(lengthPath).value_or("").c_str(), nullptr)};
     } catch (const SoundError& error) {
         throw SourceError(file, error.Line, error.what());
     } catch (const std::runtime_error& error) {

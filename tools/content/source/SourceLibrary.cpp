@@ -218,7 +218,8 @@ void SourceLibrary::AddText(const std::string& key, const Data& translations) {
         }
     }
     if (translations.Size() > SOURCE_LANGUAGES.size()) {
-        throw SourceError(translations, fmt::format("the text '{}' has an unknown language, or an unquoted comma", key));
+        throw SourceError(translations,
+                          fmt::format("the text '{}' has an unknown language, or an unquoted comma", key));
     }
 }
 
