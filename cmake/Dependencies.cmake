@@ -9,3 +9,10 @@ pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
 # What only the engine may use.
 add_library(device_libraries INTERFACE)
 target_link_libraries(device_libraries INTERFACE PkgConfig::DEVICES box2d::box2d Threads::Threads)
+
+# The game's type is compiled in, so that even the boot screen can write.
+foreach(weight Bold Medium)
+    string(TOUPPER ${weight}_FONT_FILE file)
+    find_file(${file} Quicksand-${weight}.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+    set_property(SOURCE src/engine/render/text/Typeface.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${file}="${${file}}")
+endforeach()

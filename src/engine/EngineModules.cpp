@@ -5,6 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 
@@ -17,6 +18,7 @@ void StartEngineModules(Runtime& runtime) {
     Tweens::Install();
     Content::Start(runtime);
     Physics::Install();
+    StartRendering(runtime);
 }
 
 } // namespace bb

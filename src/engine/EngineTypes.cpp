@@ -3,6 +3,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Palette.h"
 #include "engine/scene/Template.h"
 
@@ -11,6 +12,7 @@ namespace bb {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Object>().Add<Palette>().Add<Template>().Add<TextAsset>();
     RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
 }
 
 } // namespace bb

@@ -22,10 +22,10 @@ public:
 
     static void Describe(Type<Sprite>& type);
     // `area` is in texture pixels (y up), `pivot` in fractions of it.
-    static std::shared_ptr<Sprite> Create(std::string name, TexturePtr texture, const Rect& area, Vec2 pivot,
+    static std::unique_ptr<Sprite> Create(std::string name, TexturePtr texture, const Rect& area, Vec2 pivot,
                                           float pixelsPerUnit, SpriteBorder border = {});
     // A sprite of a whole texture, one pixel to the art unit, with its pivot in the middle.
-    static std::shared_ptr<Sprite> Create(TexturePtr texture);
+    static std::unique_ptr<Sprite> Create(TexturePtr texture);
 
     const TexturePtr& GetTexture() const;
     // In texture pixels, y up.

@@ -1,0 +1,121 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace bb {
+namespace {
+
+// How many batches back a piece may travel to join one that shares its texture.
+constexpr std::size_t LOOK_BACK = 12;
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.Min) && outer.Contains(inner.Max);
+}
+
+} // namespace
+
+void DrawList::Reset(Vec2 sizeInPixels) {
+    _size = sizeInPixels;
+    _vertices.clear();
+    for (DrawBatch& batch : _batches) {
+        batch.Picture.reset();
+        batch.Indices.clear();
+    }
+    _batchCount = 0;
+    _captured.reset();
+    State = {};
+    State.Clip = {{0, 0}, sizeInPixels};
+}
+
+void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv, Color color, Fill fill) {
+    static constexpr std::array<std::uint16_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    const std::array<Vertex, 4> corners{{{area.Min, uv.Min, color},
+                                         {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}, color},
+                                         {area.Max, uv.Max, color},
+                                         {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}, color}}};
+    DrawTriangles(texture, corners, INDICES, fill);
+}
+
+void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
+                             std::span<const std::uint16_t> indices, Fill fill) {
+    if (vertices.empty() || indices.empty() || (State.Filter != nullptr && !_captured)) {
+        return;
+    }
+    const std::size_t first = _vertices.size();
+    const Vec2 start = State.Transform.Point(vertices.front().Position);
+    Rect bounds{start, start};
+    bool opaque = fill == Fill::Opaque;
+    bool shows = false;
+    for (const Vertex& vertex : vertices) {
+        const ScreenVertex placed{State.Transform.Point(vertex.Position), vertex.Uv, Pack(vertex.Tint)};
+        bounds = bounds.Including(placed.Position);
+        opaque = opaque && placed.Tint.A == 255;
+        shows = shows || placed.Tint != Pixel{};
+        _vertices.push_back(placed);
+    }
+    if (!shows || State.Clip.Width() <= 0 || State.Clip.Height() <= 0 || !bounds.Overlaps(State.Clip)) {
+        _vertices.resize(first);
+        return;
+    }
+    // A piece that its clip does not cut can share a call with unclipped ones.
+    const Rect clip = Encloses(State.Clip, bounds) ? Rect{{0, 0}, _size} : State.Clip;
+    DrawBatch& batch = BatchFor(texture, clip, opaque, bounds);
+    for (const std::uint16_t index : indices) {
+        batch.Indices.push_back(static_cast<std::uint32_t>(first + index));
+    }
+}
+
+void DrawList::ClipTo(const Rect& area) {
+    State.Clip = State.Clip.Intersection(State.Transform.Bounds(area));
+}
+
+Rect DrawList::VisibleArea() const {
+    return State.Transform.Inverse().Bounds(State.Clip);
+}
+
+float DrawList::PixelsPerUnit() const {
+    return std::max(glm::length(State.Transform.X), glm::length(State.Transform.Y));
+}
+
+Pixel DrawList::Pack(Color color) const {
+    const Color mixed = color * State.Tint;
+    const float alpha = std::clamp(mixed.A, 0.0f, 1.0f);
+    // Premultiplied colour that hides nothing of what lies behind it adds to it.
+    return {ToByte(mixed.R * alpha), ToByte(mixed.G * alpha), ToByte(mixed.B * alpha),
+            ToByte(State.Additive ? 0 : alpha)};
+}
+
+DrawBatch& DrawList::BatchFor(const Texture& texture, const Rect& clip, bool opaque, const Rect& bounds) {
+    const std::size_t oldest = std::max(_captured.value_or(0), _batchCount - std::min(_batchCount, LOOK_BACK));
+    for (std::size_t i = _batchCount; i > oldest; --i) {
+        DrawBatch& batch = _batches[i - 1];
+        if (batch.Picture.get() == &texture && batch.Opaque == opaque && batch.Filter == State.Filter &&
+            batch.Clip == clip) {
+            batch.Bounds = batch.Bounds.Including(bounds);
+            return batch;
+        }
+        if (batch.Bounds.Overlaps(bounds)) {
+            break;
+        }
+    }
+    if (_batchCount == _batches.size()) {
+        _batches.emplace_back();
+    }
+    DrawBatch& batch = _batches[_batchCount++];
+    batch.Picture = texture.shared_from_this();
+    batch.Filter = State.Filter;
+    batch.Opaque = opaque;
+    batch.Clip = clip;
+    batch.Bounds = bounds;
+    return batch;
+}
+
+} // namespace bb

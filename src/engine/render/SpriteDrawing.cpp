@@ -1,0 +1,108 @@
+#include "engine/render/SpriteDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace bb {
+namespace {
+
+// Areas on the screen, in pixels, from which it pays to follow the paint strip by strip, and to spend a draw call
+// on the opaque band.
+constexpr float STRIPS_FROM = 200 * 200;
+constexpr float OPAQUE_FROM = 256 * 256;
+constexpr float MAX_TILES = 16384;
+
+Rect PartOf(const Rect& whole, const Rect& part) {
+    return {whole.Min + whole.Size() * part.Min, whole.Min + whole.Size() * part.Max};
+}
+
+float AreaOf(const Rect& rect) {
+    return std::abs(rect.Size().x * rect.Size().y);
+}
+
+} // namespace
+
+void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color color) {
+    const Rect onScreen = list.State.Transform.Bounds(area);
+    if (!onScreen.Overlaps(list.State.Clip) || color.A * list.State.Tint.A <= 0) {
+        return;
+    }
+    const Texture& texture = *sprite.GetTexture();
+    const Coverage& paint = sprite.Paint();
+    const Rect uv = sprite.Uv();
+    const auto draw = [&](const Rect& part, Fill fill) {
+        if (AreaOf(part) > 0) {
+            list.DrawQuad(texture, PartOf(area, part), PartOf(uv, part), color, fill);
+        }
+    };
+    // The strips of a turned picture would not meet exactly.
+    const bool upright = list.State.Transform.X.y == 0;
+    if (!upright || AreaOf(onScreen) < STRIPS_FROM) {
+        draw(paint.Painted, Fill::Blended);
+        return;
+    }
+    draw(paint.Solid, AreaOf(onScreen) * AreaOf(paint.Solid) >= OPAQUE_FROM ? Fill::Opaque : Fill::Blended);
+    for (const Rect& strip : paint.Blended) {
+        draw(strip, Fill::Blended);
+    }
+}
+
+void DrawSpritePart(DrawList& list, const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
+    list.DrawQuad(*sprite.GetTexture(), PartOf(area, part), PartOf(sprite.Uv(), part), color);
+}
+
+void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float scale, Color color) {
+    if (!sprite.HasBorder()) {
+        DrawSprite(list, sprite, area, color);
+        return;
+    }
+    const SpriteBorder border = sprite.Border();
+    const Vec2 low{border.Left, border.Bottom};
+    const Vec2 high{border.Right, border.Top};
+    const Vec2 both = low + high;
+    // One factor for both axes keeps round corners round.
+    const float fitted =
+        std::min({scale, both.x > 0 ? area.Size().x / both.x : scale, both.y > 0 ? area.Size().y / both.y : scale});
+    const Rect uv = sprite.Uv();
+    const Vec2 uvPerUnit = uv.Size() / sprite.Size();
+    const std::array places{area.Min, area.Min + low * fitted, area.Max - high * fitted, area.Max};
+    const std::array uvs{uv.Min, uv.Min + low * uvPerUnit, uv.Max - high * uvPerUnit, uv.Max};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
+            if (cell.Size().x > 0 && cell.Size().y > 0) {
+                list.DrawQuad(*sprite.GetTexture(), cell,
+                              {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color);
+            }
+        }
+    }
+}
+
+void DrawTiled(DrawList& list, const Sprite& sprite, const Rect& area, Vec2 tileSize, Color color) {
+    if (tileSize.x <= 0 || tileSize.y <= 0) {
+        return;
+    }
+    const Rect visible = list.VisibleArea();
+    const Vec2 tiles = area.Size() / tileSize;
+    const Vec2 from = (visible.Min - area.Min) / tileSize;
+    const Vec2 to = (visible.Max - area.Min) / tileSize;
+    const Vec2 first{std::floor(std::max(from.x, 0.0f)), std::floor(std::max(from.y, 0.0f))};
+    const Vec2 count{std::ceil(std::min(to.x, tiles.x)) - first.x, std::ceil(std::min(to.y, tiles.y)) - first.y};
+    if (!(count.x > 0 && count.y > 0 && count.x * count.y <= MAX_TILES)) {
+        return;
+    }
+    for (int row = 0; row < static_cast<int>(count.y); ++row) {
+        for (int column = 0; column < static_cast<int>(count.x); ++column) {
+            const Vec2 index = first + Vec2{static_cast<float>(column), static_cast<float>(row)};
+            const Vec2 share{std::min(1.0f, tiles.x - index.x), std::min(1.0f, tiles.y - index.y)};
+            list.DrawQuad(*sprite.GetTexture(), {area.Min + index * tileSize, area.Min + (index + share) * tileSize},
+                          PartOf(sprite.Uv(), {{0, 0}, share}), color);
+        }
+    }
+}
+
+} // namespace bb

@@ -1,0 +1,102 @@
+#include "engine/render/gl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace bb {
+namespace {
+
+void SetEnabled(GLenum feature, bool enabled) {
+    if (enabled) {
+        glEnable(feature);
+    } else {
+        glDisable(feature);
+    }
+}
+
+void SetClip(const Rect& clip, Vec2 size) {
+    SetEnabled(GL_SCISSOR_TEST, clip.Min.x > 0 || clip.Min.y > 0 || clip.Max.x < size.x || clip.Max.y < size.y);
+    const auto left = static_cast<GLint>(std::lround(clip.Min.x));
+    const auto bottom = static_cast<GLint>(std::lround(clip.Min.y));
+    glScissor(left, bottom, static_cast<GLint>(std::lround(clip.Max.x)) - left,
+              static_cast<GLint>(std::lround(clip.Max.y)) - bottom);
+}
+
+} // namespace
+
+void Painter::Paint(const DrawList& list, Color background) {
+    const std::span<const DrawBatch> batches = list.Batches();
+    // Making a texture ready may draw, so it comes before the frame's own drawing.
+    _textures.BeginFrame();
+    _indices.clear();
+    for (const DrawBatch& batch : batches) {
+        _textures.Get(*batch.Picture);
+        _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+    }
+    _geometry.Upload(list.Vertices(), _indices);
+
+    const auto width = static_cast<int>(list.Size().x);
+    const auto height = static_cast<int>(list.Size().y);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DITHER);
+    glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(background.R, background.G, background.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
+    if (!filtered) {
+        _captured.reset();
+    }
+    std::size_t firstIndex = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (filtered && list.CapturedBatches() == i) {
+            CaptureLayers(width, height);
+        }
+        Prepare(batches[i], list.Size());
+        _geometry.Draw(firstIndex, batches[i].Indices.size());
+        firstIndex += batches[i].Indices.size();
+    }
+}
+
+Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
+    Bitmap bitmap(static_cast<int>(list.Size().x), static_cast<int>(list.Size().y));
+    const Surface surface(bitmap.Width(), bitmap.Height());
+    const Surface::Target target(surface);
+    Paint(list, background);
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
+    return bitmap;
+}
+
+void Painter::Prepare(const DrawBatch& batch, Vec2 size) {
+    SetEnabled(GL_BLEND, !batch.Opaque);
+    SetClip(batch.Clip, size);
+    if (batch.Filter == nullptr) {
+        const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
+        texture.Memory->Bind();
+        _picture.Use(size, texture.Stored);
+        return;
+    }
+    if (!_greyscale) {
+        _greyscale = std::make_unique<Program>(Program::Kind::Greyscale);
+    }
+    _captured->Bind();
+    _greyscale->Use(size, WHOLE_TEXTURE);
+    for (const char* property : {Material::SATURATION, Material::CONTRAST}) {
+        _greyscale->SetFloat(property, batch.Filter->GetFloat(property, 1));
+    }
+}
+
+void Painter::CaptureLayers(int width, int height) {
+    if (!_captured || _captured->Width() != width || _captured->Height() != height) {
+        // A window need not have an alpha channel to copy from.
+        _captured = std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, GL_RGB8);
+    }
+    _captured->Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+}
+
+} // namespace bb

@@ -1,0 +1,120 @@
+#include "engine/render/gl/TextureStore.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+
+namespace bb {
+namespace {
+
+constexpr int IDLE_FRAMES = 1800;
+// Pictures this large are backdrops: never shown small, and soon dropped.
+constexpr int BACKDROP_PIXELS = 512 * 512;
+constexpr int BACKDROP_IDLE_FRAMES = 240;
+constexpr int MAX_LEVELS = 4;
+// Transparent pixels kept around the copies of a sheet.
+constexpr float SHEET_MARGIN = 2;
+
+bool IsBackdrop(const Surface& surface) {
+    return surface.Width() * surface.Height() > BACKDROP_PIXELS;
+}
+
+std::unique_ptr<Surface> UploadWithMipmaps(Bitmap bitmap, TextureWrap wrap) {
+    const bool backdrop = bitmap.Width() * bitmap.Height() > BACKDROP_PIXELS;
+    const int possible = std::ilogb(std::max(bitmap.Width(), bitmap.Height())) + 1;
+    const int levels = backdrop ? 1 : std::min(MAX_LEVELS, possible);
+    auto surface = std::make_unique<Surface>(bitmap.Width(), bitmap.Height(), levels, wrap);
+    surface->Upload(bitmap);
+    for (int level = 1; level < levels; ++level) {
+        bitmap = bitmap.Halved();
+        surface->Upload(bitmap, level);
+    }
+    return surface;
+}
+
+} // namespace
+
+const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
+    auto found = _entries.find(&texture);
+    if (found == _entries.end() || found->second.Owner.expired() || found->second.Revision != texture._revision) {
+        found = _entries.insert_or_assign(&texture, Realise(texture)).first;
+        found->second.Owner = texture.weak_from_this();
+        found->second.Revision = texture._revision;
+    }
+    found->second.LastUsed = _frame;
+    return found->second;
+}
+
+void TextureStore::BeginFrame() {
+    ++_frame;
+    std::erase_if(_entries, [this](const auto& item) {
+        const Entry& entry = item.second;
+        const std::shared_ptr<const Texture> owner = entry.Owner.lock();
+        if (!owner) {
+            return true;
+        }
+        const bool brief = owner->_readPng && IsBackdrop(*entry.Memory);
+        return _frame - entry.LastUsed > (brief ? BACKDROP_IDLE_FRAMES : IDLE_FRAMES);
+    });
+}
+
+TextureStore::Entry TextureStore::Realise(const Texture& texture) {
+    Entry entry;
+    if (texture._readPng) {
+        entry.Memory = UploadWithMipmaps(texture.TakeDecoded(), texture.Wrap());
+    } else if (texture._bitmap) {
+        entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap());
+        entry.Memory->Upload(*texture._bitmap);
+    } else {
+        entry = Compose(texture);
+    }
+    return entry;
+}
+
+TextureStore::Entry TextureStore::Compose(const Texture& texture) {
+    Rect filled = texture._copies.empty() ? Rect{} : texture._copies.front().To;
+    for (const TextureCopy& copy : texture._copies) {
+        filled = filled.Including(copy.To);
+    }
+    filled = filled.Grown(Vec2(SHEET_MARGIN)).Intersection({{0, 0}, texture.Size()});
+    filled = {glm::floor(filled.Min), glm::ceil(filled.Max)};
+    Entry entry;
+    entry.Memory = std::make_unique<Surface>(static_cast<int>(filled.Width()), static_cast<int>(filled.Height()));
+    entry.Stored = {filled.Min / texture.Size(), filled.Max / texture.Size()};
+
+    const Surface::Target target(*entry.Memory);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const TextureCopy& copy : texture._copies) {
+        Copy(copy, *entry.Memory, filled.Min);
+    }
+    return entry;
+}
+
+void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin) {
+    constexpr Pixel WHITE{255, 255, 255, 255};
+    constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    const Rect to{copy.To.Min - origin, copy.To.Max - origin};
+    const Rect& from = copy.From;
+    const std::array<ScreenVertex, 4> corners{{{to.Min, from.Min, WHITE},
+                                               {{to.Max.x, to.Min.y}, {from.Max.x, from.Min.y}, WHITE},
+                                               {to.Max, from.Max, WHITE},
+                                               {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
+    const bool wasStored = _entries.contains(copy.Source.get());
+    const Entry& source = Get(*copy.Source);
+    source.Memory->Bind();
+    glViewport(0, 0, sheet.Width(), sheet.Height());
+    _copier.Use(sheet.Size(), source.Stored);
+    _geometry.Upload(corners, INDICES);
+    _geometry.Draw(0, INDICES.size());
+    if (!wasStored) {
+        _entries.erase(copy.Source.get());
+    }
+}
+
+} // namespace bb

@@ -1,0 +1,179 @@
+#include "engine/device/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+namespace bb {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize(640, 360);
+        AddSprite("quarters", Quarters(200));
+        AddSprite("white", {200, 200, WHITE_PIXEL});
+    }
+};
+
+TEST_F(DrawingTest, SpritesFollowTheirObjectsAndTheCamera) {
+    Load(R"(
+- {name: Eye, at: [100, 50], Camera: {Size: 5, Background: "#ffff00"}}
+- {at: [96, 50], SpriteRenderer: {Sprite: quarters}}
+- {at: [100, 50], rotation: 90, SpriteRenderer: {Sprite: quarters}}
+- {at: [104, 50], SpriteRenderer: {Sprite: quarters, FlipX: true, Tint: "#ffffff80"}}
+- {name: Away, at: [0, 0], SpriteRenderer: {Sprite: white}}
+)");
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {95.5f, 50.5f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, {95.5f, 49.5f}, BLUE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {99.5f, 50.5f}, GREEN_PIXEL));
+    EXPECT_TRUE(Shows(picture, {104.5f, 50.5f}, {255, 127, 0}));
+    EXPECT_TRUE(Shows(picture, {100, 53}, {255, 255, 0}));
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
+
+    EXPECT_FALSE(Find<SpriteRenderer>("Away").IsVisible());
+    EXPECT_NEAR(Camera::Main()->WorldToScreen({100, 55}).y, 360, 0.01);
+    EXPECT_NEAR(Camera::Main()->ViewportToWorld({1, 0.5f}).x, 100 + 5 * 640 / 360.0, 0.01);
+    Find("Eye").SetPosition({0, 5.9f});
+    EXPECT_TRUE(Find<SpriteRenderer>("Away").IsVisible());
+}
+
+TEST_F(DrawingTest, LayersOrdersAndGroupsDecideWhatIsInFront) {
+    Load(R"(
+- {at: [-5, 0], SpriteRenderer: {Sprite: white, Tint: "#ff0000", Layer: Foreground, Order: -9}}
+- {at: [-5, 0], SpriteRenderer: {Sprite: white, Order: 9}}
+- {at: [0, 0], SpriteRenderer: {Sprite: white}}
+- {at: [0, 0], SpriteRenderer: {Sprite: quarters}}
+- {at: [0, 0], SpriteRenderer: {Sprite: white, Tint: "#00ff00"}}
+- {at: [5, 0], SpriteRenderer: {Sprite: white, Tint: "#0000ff", Order: 2}}
+- name: Group
+  at: [5, 0]
+  SortingGroup: {Order: 1}
+  children:
+    - {SpriteRenderer: {Sprite: white, Tint: "#ff0000", Order: 50}}
+    - {SpriteRenderer: {Sprite: white}}
+)");
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {-5, 0}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, {-0.5f, 0.5f}, GREEN_PIXEL)) << "batching must not move a sprite behind another";
+    EXPECT_TRUE(Shows(picture, {5, 0}, BLUE_PIXEL));
+    Find<SortingGroup>("Group").Layer = SortingLayer::UI;
+    EXPECT_TRUE(Shows(TakePicture(), {5, 0}, RED_PIXEL));
+}
+
+TEST_F(DrawingTest, SlicedAndTiledSpritesKeepTheirScale) {
+    Bitmap frame(100, 100, RED_PIXEL);
+    frame.Paste({50, 50, BLUE_PIXEL}, 25, 25);
+    AddSprite("frame", frame, {0, 0}, {25, 25, 25, 25});
+    Load(R"(
+- {at: [-12, 0], SpriteRenderer: {Sprite: frame, Mode: Sliced, Size: [10, 4]}}
+- {at: [0, 0], SpriteRenderer: {Sprite: frame, Mode: Tiled, Size: [3.5, 0]}}
+)");
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {-11.9f, 2}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, {-11.3f, 3.4f}, BLUE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {2.1f, 0.5f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3.4f, 0.5f}, BLUE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3.6f, 0.5f}, BLACK_PIXEL));
+}
+
+TEST_F(DrawingTest, LightsColourLitSpritesAndGlow) {
+    Load(R"(
+assets:
+  Unlit: {type: Material, Shader: Sprite/Unlit}
+scene:
+  - {Light2D: {Kind: Global, Tint: "#0000ff"}}
+  - {at: [-5, 0], SpriteRenderer: {Sprite: white}}
+  - {at: [0, 0], SpriteRenderer: {Sprite: white, Material: Unlit}}
+  - {at: [5, 0], SpriteRenderer: {Sprite: white}, Light2D: {Tint: "#ff0000", Intensity: 2, Size: 3}}
+)");
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {-5, 0}, BLUE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {0, 0}, WHITE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {5, 0}, {255, 0, 255}));
+    EXPECT_TRUE(Shows(picture, {7.5f, 2.5f}, BLACK_PIXEL));
+}
+
+TEST_F(DrawingTest, GreyscaleRedrawsOnlyTheCapturedLayers) {
+    Load(R"(
+assets:
+  Grey: {type: Material, Shader: Greyscale, Floats: {_Saturation: 0, _Contrast: 1}}
+scene:
+  - {at: [-3, 2], SpriteRenderer: {Sprite: quarters}}
+  - {SpriteRenderer: {Material: Grey, Size: 100, Layer: Foreground}}
+  - {at: [3, 2], SpriteRenderer: {Sprite: quarters, Layer: UI}}
+)");
+    EXPECT_TRUE(Shows(TakePicture(), {-3.5f, 2.5f}, RED_PIXEL));
+    Rendering::SetCapturedLayers(SortingLayer::Default);
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {-3.5f, 2.5f}, {76, 76, 76}));
+    EXPECT_TRUE(Shows(picture, {2.5f, 2.5f}, RED_PIXEL));
+    FindAsset<Material>("Grey").SetFloat(Material::CONTRAST, 0);
+    EXPECT_TRUE(Shows(TakePicture(), {-3.5f, 2.5f}, {128, 128, 128}));
+}
+
+TEST_F(DrawingTest, ParallaxRepeatsForEverAndLeavesNoGapBelow) {
+    Bitmap hills(1000, 400);
+    hills.Paste({1000, 100, GREEN_PIXEL}, 0, 0);
+    hills.Paste({100, 100, RED_PIXEL}, 450, 200);
+    AddSprite("hills", hills, {0.5f, 0});
+    Load(R"(
+- {name: Eye, Camera: {}}
+- {ParallaxLayer: {Sprite: white, FillView: true, Scroll: 0, Layer: Sky}}
+- {ParallaxLayer: {Sprite: hills, Scroll: [0.5, 0.1], MaxShift: 1, Layer: Far}}
+)");
+    const Vec2 eye{20004, -500};
+    Find("Eye").SetPosition(eye);
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, eye + Vec2{-2, 3.5f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, eye + Vec2{8, 3.5f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(picture, eye + Vec2{13.3f, 7.4f}, WHITE_PIXEL));
+    EXPECT_TRUE(Shows(picture, eye + Vec2{-13.3f, -7.4f}, GREEN_PIXEL));
+}
+
+TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {
+    int reads = 0;
+    auto sprite = Sprite::Create(Texture::FromPng("lazy", 200, 200, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Quarters(200).ToPng();
+    }));
+    const auto broken = Sprite::Create(Texture::FromPng("broken", 200, 200, TextureWrap::Clamp, [] { return "junk"; }));
+    Load("- {name: Thing, at: [99, 0], SpriteRenderer: {}}");
+    Find<SpriteRenderer>().SetSprite(sprite.get());
+    Frames(3);
+    TakePicture();
+    EXPECT_EQ(reads, 0);
+
+    Find("Thing").SetPosition({0, 0});
+    TakePicture();
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_EQ(reads, 1);
+
+    sprite.reset();
+    Find<SpriteRenderer>().SetSprite(broken.get());
+    EXPECT_TRUE(Shows(TakePicture(), {0, 0}, BLACK_PIXEL));
+    EXPECT_EQ(Logged("'broken' cannot be read"), 1);
+    EXPECT_EQ(Rendering::StoredTextures(), 0);
+}
+
+TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
+    class Clipped final : public Renderer {
+        Rect Bounds() const override { return EVERYWHERE; }
+        void Draw(DrawList& list) override {
+            list.ClipTo({{0, 0}, {4, 4}});
+            list.ClipTo({{2, -9}, {9, 9}});
+            list.DrawQuad(*Texture::White(), {{-5, -5}, {5, 5}}, WHOLE_TEXTURE, {});
+        }
+    };
+    Object::Create("Clipped").Add<Clipped>();
+    const Bitmap picture = TakePicture();
+    EXPECT_TRUE(Shows(picture, {3, 3}, WHITE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {1, 3}, BLACK_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3, 4.5f}, BLACK_PIXEL));
+}
+
+} // namespace
+} // namespace bb
