@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace bb {
+
+// The front-most object that takes a press at that screen pixel, or none.
+Object* HitTest(Vec2 pixel);
+
+// Where a point of the object's own coordinates is on the screen, and the reverse.
+Vec2 LocalToScreen(const Object& object, Vec2 point);
+Vec2 ScreenToLocal(const Object& object, Vec2 pixel);
+
+// A pixel at which a press reaches the object's press handlers; none when it is hidden or covered.
+std::optional<Vec2> FindPressPoint(const Object& object);
+
+// The enabled handlers of a kind on one object.
+template <class Handler>
+std::vector<Handler*> HandlersOn(const Object& object) {
+    std::vector<Handler*> handlers = object.GetAll<Handler>();
+    std::erase_if(handlers, [](Handler* handler) { return !dynamic_cast<Component&>(*handler).IsActiveAndEnabled(); });
+    return handlers;
+}
+
+// The nearest object, from the hit one upward, that has such a handler.
+template <class Handler>
+Object* HandlingObject(Object* hit) {
+    while (hit && HandlersOn<Handler>(*hit).empty()) {
+        hit = hit->Parent();
+    }
+    return hit;
+}
+
+} // namespace bb

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/AnimatedPanel.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace bb {
+
+// A window over the screens: a fresh copy of a template for each showing, destroyed once it is hidden.
+class Popup final : public AnimatedPanel, public PressHandler {
+public:
+    static constexpr const char* CANVAS_NAME = "PopupsCanvas";
+    static inline Event<Popup&, PanelAction> OnAction;
+
+    static void Describe(Type<Popup>& type);
+    // A copy of the template of that name, enabled but not yet shown; none when there is no such popup.
+    static Popup* Get(const std::string& name);
+    // Gets it and shows it.
+    static Popup* Open(const std::string& name);
+    // Those that exist, oldest first.
+    static std::vector<Popup*> All();
+
+    const std::string& Name() const { return GetObject().Name(); }
+    bool CatchesPointer() const override { return _modal; }
+    bool WantsPress() const override;
+
+    bool HideOnBackButton = false;
+    bool HideOnClickAnywhere = false;
+    bool HideOnClickOverlay = false;
+    bool HideOnClickContainer = false;
+
+private:
+    void OnWake() override;
+    void OnPointerClick(const PointerEvent& event) override;
+    void PrepareToShow() override;
+    void Announce(PanelAction action) override { OnAction(*this, action); }
+    void OnHidden() override;
+
+    // Keeps presses from the screens behind it.
+    bool _modal = true;
+    Ref<Popup> _self;
+};
+
+// Makes the button on its object hide the popup that it is in.
+class PopupCloser final : public Component {
+    void OnFirstFrame() override;
+};
+
+} // namespace bb
