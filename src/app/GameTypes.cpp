@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "character/levelfx/LevelFxTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
 #include "foundation/Lock/LockTypes.h"
@@ -7,6 +8,7 @@
 #include "foundation/Save/SaveTypes.h"
 #include "foundation/Utils/UtilsTypes.h"
 #include "foundation/Values/ValueTypes.h"
+#include "levels/atlas/AtlasTypes.h"
 
 namespace bb {
 
@@ -18,6 +20,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPossessionTypes(types);
     RegisterCurrencyTypes(types);
     RegisterLockTypes(types);
+    RegisterAtlasTypes(types);
+    RegisterLevelFxTypes(types);
 }
 
 } // namespace bb

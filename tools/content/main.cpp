@@ -5,6 +5,7 @@
 
 #include "app/GameTypes.h"
 #include "content/Commands.h"
+#include "content/Picture.h"
 #include "engine/core/TypeRegistry.h"
 
 int main(int argc, char** argv) try {
@@ -18,11 +19,22 @@ int main(int argc, char** argv) try {
     build->add_option("--output", output, "The folder to write to; by default the one the game reads");
     const CLI::App* check = app.add_subcommand("check", "Report every fault with its file and line");
     app.add_subcommand("unused", "List the registered types that no content uses");
+    bb::PictureOptions shot;
+    CLI::App* picture = app.add_subcommand("picture", "Draw a whole level, or any scene or template, as one PNG");
+    picture->add_option("name", shot.Name, "The scene or template")->required();
+    picture->add_option("file", shot.File, "The PNG to write")->required();
+    picture->add_option("--from", shot.From, "The x to start at");
+    picture->add_option("--to", shot.To, "The x to end at");
+    picture->add_option("--scale", shot.Scale, "Pixels to a world unit")->check(CLI::PositiveNumber);
+    picture->add_option("--seconds", shot.Seconds, "How long it runs first")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     bb::RegisterGameTypes(bb::TypeRegistry::Shared());
     if (build->parsed()) {
         return bb::BuildCommand(sources, output);
+    }
+    if (picture->parsed()) {
+        return bb::PictureCommand(sources, shot);
     }
     return check->parsed() ? bb::CheckCommand(sources) : bb::UnusedCommand(sources);
 } catch (const std::exception& error) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterLevelFxTypes(TypeRegistry& types);
+
+} // namespace bb
