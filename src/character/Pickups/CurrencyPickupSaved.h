@@ -25,6 +25,7 @@ private:
     std::string KeyInSaveDictionary() const override { return SavedPickup::KeyInSaveDictionary() + _saveKeyAppend; }
     void ApplyAutoTurn();
     void MakeExtraPickup(const Pickup& extraTemplate);
+    void RemoveExtraPickup();
     bool IsEitherCollected() const;
 
     Ref<ValueInt> _amountValue;

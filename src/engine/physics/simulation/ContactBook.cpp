@@ -11,6 +11,10 @@ namespace bb {
 
 namespace {
 
+bool IsOn(const Collider* collider) {
+    return collider && collider->IsActiveAndEnabled();
+}
+
 void TellObject(Object& object, Collider& own, Collider& other, bool isTrigger, bool begins) {
     if (isTrigger) {
         begins ? Lifecycle::SendTriggerEnter(object, other) : Lifecycle::SendTriggerExit(object, other);
@@ -67,7 +71,7 @@ void ContactBook::Update(std::vector<ContactPair> touching) {
 
     // An earlier handler may have switched a collider off; its contacts then never begin.
     for (const ContactPair& pair : begun) {
-        if (pair.First->IsActiveAndEnabled() && pair.Second->IsActiveAndEnabled()) {
+        if (IsOn(pair.First) && IsOn(pair.Second)) {
             _pairs.insert(std::lower_bound(_pairs.begin(), _pairs.end(), pair), pair);
             Tell(pair, true);
             TellEnds();
