@@ -1,0 +1,81 @@
+#include <filesystem>
+#include "support/EngineTest.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "foundation/Save/SaveManager.h"
+
+namespace bb {
+namespace {
+
+// Understands any text but "bad".
+class Notebook final : public Component, public ISavable {
+public:
+    std::string UniqueID() const override { return GetObject().Name(); }
+    std::optional<std::string> Save() override { return Text; }
+    bool Load(const std::string& text) override {
+        Text = text == "bad" ? Text : text;
+        return text != "bad";
+    }
+
+    std::string Text = "default";
+};
+
+class SaveManagerTest : public EngineTest {
+protected:
+    void StartGame() {
+        TypeRegistry::Shared().Add<Notebook>();
+        SaveManager::OnLoaded.Add(this, [this] { Heard += "loaded "; });
+        SaveManager::OnSaveNotFound.Add(this, [this] { Heard += "none "; });
+        SaveManager::OnSaved.Add(this, [this] { Heard += "saved "; });
+        Load("[{SaveManager: {_savables: [A, B, A]}}, {name: A, Notebook: {}}, {name: B, Notebook: {}}]");
+        Advance(0.2);
+    }
+
+    static std::string Path(const std::string& id) { return DataFolder::Path("Saves/" + id); }
+
+    std::string Heard;
+};
+
+TEST_F(SaveManagerTest, AFirstStartFindsNothingAndQuittingWritesAll) {
+    StartGame();
+    SaveManager::SaveAll();
+    Find<Notebook>("B").Text = "changed";
+    SaveManager::SaveAll();
+    EXPECT_EQ(Files::Read(Path("B")), "default");
+    Quit();
+    EXPECT_EQ(Files::Read(Path("B")), "changed");
+    EXPECT_EQ(Heard, "loaded none saved saved ");
+    EXPECT_EQ(Logged("SAVED: <b>A</b>"), 2);
+}
+
+TEST_F(SaveManagerTest, ABadFileIsKeptAndCostsNoOther) {
+    ASSERT_TRUE(Files::Write(Path("A"), "bad"));
+    ASSERT_TRUE(Files::Write(Path("B"), "\xef\xbb\xbf" "good"));
+    StartGame();
+    EXPECT_EQ(Find<Notebook>("A").Text, "default");
+    EXPECT_EQ(Find<Notebook>("B").Text, "good");
+    EXPECT_EQ(Files::Read(Path("A.damaged")), "bad");
+    EXPECT_EQ(Logged("Couldn't load Saves!"), 1);
+    EXPECT_EQ(Heard, "loaded ");
+}
+
+TEST_F(SaveManagerTest, AFailedWriteCostsNoOtherAndIsNoSuccess) {
+    StartGame();
+    std::filesystem::create_directories(Path("A/in the way"));
+    SaveManager::SaveAll();
+    EXPECT_EQ(Files::Read(Path("B")), "default");
+    EXPECT_EQ(Heard, "loaded none ");
+}
+
+TEST_F(SaveManagerTest, PausingSavesEvenWhileGameTimeStandsStill) {
+    StartGame();
+    Time::SetScale(0);
+    Engine->Pause(true);
+    Find<Notebook>("A").Text = "later";
+    Advance(1);
+    Engine->Pause(true);
+    EXPECT_EQ(Files::Read(Path("A")), "later");
+}
+
+} // namespace
+} // namespace bb
