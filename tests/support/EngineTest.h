@@ -21,6 +21,9 @@ class EngineTest : public testing::Test, public Tracked {
 protected:
     EngineTest();
 
+    // While the derived fixture still exists: quitting may call its listeners.
+    void TearDown() override { Quit(); }
+
     // Takes a list of objects, or a source file's sections with the list under `scene`. What it defines takes the place
     // of shipped content of the same name. A fault fails the test.
     Scene& Load(const std::string& yaml);

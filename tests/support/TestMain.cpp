@@ -6,8 +6,6 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,15 +36,20 @@ public:
     }
 
 private:
+    // Shows the test's output only if it fails.
     static bool Passes(const std::string& name) {
-        std::string program = "/proc/self/exe";
-        std::string filter = "--gtest_filter=" + name;
-        std::string brief = "--gtest_brief=1";
-        char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
-        pid_t child = 0;
-        int status = 0;
-        return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-               waitpid(child, &status, 0) == child && status == 0;
+        const std::string command = "/proc/" + std::to_string(getpid()) + "/exe '--gtest_filter=" + name + "' 2>&1";
+        std::FILE* child = popen(command.c_str(), "r");
+        if (!child) {
+            return false;
+        }
+        std::string output;
+        for (int letter = std::fgetc(child); letter != EOF; letter = std::fgetc(child)) {
+            output += static_cast<char>(letter);
+        }
+        const bool passed = pclose(child) == 0;
+        std::fputs(passed ? "" : output.c_str(), stdout);
+        return passed;
     }
 };
 

@@ -1,5 +1,5 @@
-#include "support/EngineTest.h"
 #include "engine/core/Calendar.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {

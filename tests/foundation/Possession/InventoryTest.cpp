@@ -1,9 +1,10 @@
 #include <limits>
-#include "support/EngineTest.h"
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(InventoryTest, ReportsChangesAndNeverOverflowsOrGoesNegative) {
     StartGame();
     std::vector<std::pair<int, int>> heard;
     PossessionManager::OnPossessionValueChangedBy.Add(
-        this, [&](ScriptableWithID&, const Possession& entry, int change) { heard.emplace_back(entry.Amount, change); });
+        this,
+        [&](ScriptableWithID&, const Possession& entry, int change) { heard.emplace_back(entry.Amount, change); });
     Add("Pots", 3);
     Add("Pots", -5, false);
     Add("Pots", 2);

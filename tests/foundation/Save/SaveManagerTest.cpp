@@ -1,8 +1,9 @@
 #include <filesystem>
-#include "support/EngineTest.h"
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "foundation/Save/SaveManager.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {
@@ -50,7 +51,9 @@ TEST_F(SaveManagerTest, AFirstStartFindsNothingAndQuittingWritesAll) {
 
 TEST_F(SaveManagerTest, ABadFileIsKeptAndCostsNoOther) {
     ASSERT_TRUE(Files::Write(Path("A"), "bad"));
-    ASSERT_TRUE(Files::Write(Path("B"), "\xef\xbb\xbf" "good"));
+    ASSERT_TRUE(Files::Write(Path("B"),
+                             "\xef\xbb\xbf"
+                             "good"));
     StartGame();
     EXPECT_EQ(Find<Notebook>("A").Text, "default");
     EXPECT_EQ(Find<Notebook>("B").Text, "good");

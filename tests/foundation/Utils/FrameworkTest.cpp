@@ -1,10 +1,10 @@
-#include "support/EngineTest.h"
 #include "foundation/Utils/DictionaryForScriptableWithID.h"
 #include "foundation/Utils/FancyLogger.h"
 #include "foundation/Utils/SimplePool.h"
 #include "foundation/Utils/Ticker.h"
 #include "foundation/Utils/TimedAction.h"
 #include "foundation/Utils/Utils.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {
@@ -21,7 +21,8 @@ using FrameworkTest = EngineTest;
 
 TEST_F(FrameworkTest, ALogLineIsPrefixedAndHighlighted) {
     EXPECT_TRUE(FancyLogger::LogContent("lost <<it>>", true));
-    EXPECT_EQ(LogLines.back(), "<color=#55aaff>CONTENT: </color><color=red>lost <color=white><b>it</b></color></color>");
+    EXPECT_EQ(LogLines.back(),
+              "<color=#55aaff>CONTENT: </color><color=red>lost <color=white><b>it</b></color></color>");
 }
 
 TEST_F(FrameworkTest, CollectedThingsStayHiddenOnTheNextRun) {
@@ -75,7 +76,8 @@ TEST_F(FrameworkTest, IndicesWrapOrClamp) {
         int Index, Count;
         bool Loop;
         int Expected;
-    } cases[] = {{-1, 5, true, 4}, {-1, 5, false, 0}, {5, 5, true, 0}, {5, 5, false, 4}, {-11, 5, true, 4}, {3, 0, true, 3}};
+    } cases[] = {{-1, 5, true, 4}, {-1, 5, false, 0}, {5, 5, true, 0},
+                 {5, 5, false, 4}, {-11, 5, true, 4}, {3, 0, true, 3}};
     for (auto [index, count, loop, expected] : cases) {
         Utils::ChangeIndex(index, count, loop);
         EXPECT_EQ(index, expected);
