@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/Texture.h"
-
 namespace bb {
 namespace {
 
@@ -14,6 +12,12 @@ constexpr std::size_t LOOK_BACK = 12;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+// Pieces that merely touch may be drawn in either order.
+bool SharesArea(const Rect& a, const Rect& b) {
+    constexpr float SLIVER = 0.01f;
+    return a.Grown(Vec2(-SLIVER)).Overlaps(b);
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -45,7 +49,7 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
 }
 
 void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
-                             std::span<const std::uint16_t> indices, Fill fill) {
+                             std::span<const std::uint16_t> indices, Fill fill, const Rect& region) {
     if (vertices.empty() || indices.empty() || (State.Filter != nullptr && !_captured)) {
         return;
     }
@@ -55,7 +59,8 @@ void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> ver
     bool opaque = fill == Fill::Opaque;
     bool shows = false;
     for (const Vertex& vertex : vertices) {
-        const ScreenVertex placed{State.Transform.Point(vertex.Position), vertex.Uv, Pack(vertex.Tint)};
+        const ScreenVertex placed{State.Transform.Point(vertex.Position), region.Min + vertex.Uv * region.Size(),
+                                  Pack(vertex.Tint)};
         bounds = bounds.Including(placed.Position);
         opaque = opaque && placed.Tint.A == 255;
         shows = shows || placed.Tint != Pixel{};
@@ -102,7 +107,7 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const Rect& clip, bool opa
             batch.Bounds = batch.Bounds.Including(bounds);
             return batch;
         }
-        if (batch.Bounds.Overlaps(bounds)) {
+        if (SharesArea(batch.Bounds, bounds)) {
             break;
         }
     }

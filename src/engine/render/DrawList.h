@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace bb {
 
@@ -36,8 +37,9 @@ public:
     void Reset(Vec2 sizeInPixels);
 
     void DrawQuad(const Texture& texture, const Rect& area, const Rect& uv, Color color, Fill fill = Fill::Blended);
+    // The texture coordinates of the vertices are fractions of `region`.
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                       Fill fill = Fill::Blended);
+                       Fill fill = Fill::Blended, const Rect& region = WHOLE_TEXTURE);
     // What has been drawn so far is what filter materials will redraw.
     void CaptureLayers() { _captured = _batchCount; }
 

@@ -13,9 +13,17 @@ public:
     // Positions in EdgeSprites(), in the order they are drawn.
     enum EdgeIndex { SIDE, TOP, LEFT_CAP, RIGHT_CAP, EDGE_COUNT };
 
+    // The edge pictures together on one texture, so that they share a draw call.
+    struct EdgeSheet {
+        TexturePtr Page;
+        std::array<Rect, EDGE_COUNT> Regions;
+    };
+
     static void Describe(Type<SpriteShape>& type);
 
     std::array<Ref<Sprite>, EDGE_COUNT> EdgeSprites() const { return {Side, Top, LeftCap, RightCap}; }
+    // Made at the first call.
+    const EdgeSheet& Sheet();
 
     // Must repeat.
     Ref<Sprite> Fill;
@@ -26,6 +34,9 @@ public:
     Ref<Sprite> LeftCap;
     Ref<Sprite> RightCap;
     float MaxSlope = 55;
+
+private:
+    EdgeSheet _sheet;
 };
 
 } // namespace bb

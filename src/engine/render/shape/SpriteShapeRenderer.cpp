@@ -39,13 +39,16 @@ void SpriteShapeRenderer::Draw(DrawList& list) {
     }
     UseLocalSpace(list);
     const Rect visible = list.VisibleArea();
-    const auto edges = _plan.Shape->EdgeSprites();
-    for (const ShapeSegment& segment : Segments()) {
-        const bool isFill = segment.SpriteIndex == ShapeSegment::FILL;
-        const Sprite* sprite = isFill ? _plan.Shape->Fill : edges[segment.SpriteIndex];
-        if (sprite && segment.Triangles.Bounds.Overlaps(visible)) {
-            list.DrawTriangles(*sprite->GetTexture(), segment.Triangles.Vertices, segment.Triangles.Indices,
-                               isFill && sprite->Paint().Solid == WHOLE_TEXTURE ? Fill::Opaque : Fill::Blended);
+    const SpriteShape::EdgeSheet& edges = _plan.Shape->Sheet();
+    for (const auto& [spriteIndex, mesh] : Segments()) {
+        if (!mesh.Bounds.Overlaps(visible)) {
+            continue;
+        }
+        if (spriteIndex != ShapeSegment::FILL) {
+            list.DrawTriangles(*edges.Page, mesh.Vertices, mesh.Indices, Fill::Blended, edges.Regions[spriteIndex]);
+        } else if (const Sprite* fill = _plan.Shape->Fill) {
+            list.DrawTriangles(*fill->GetTexture(), mesh.Vertices, mesh.Indices,
+                               fill->Paint().Solid == WHOLE_TEXTURE ? Fill::Opaque : Fill::Blended);
         }
     }
 }
