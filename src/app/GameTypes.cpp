@@ -3,6 +3,7 @@
 #include "character/levelfx/LevelFxTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
+#include "foundation/Localisation/LocalisationTypes.h"
 #include "foundation/Lock/LockTypes.h"
 #include "foundation/Possession/PossessionTypes.h"
 #include "foundation/Save/SaveTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLockTypes(types);
     RegisterAtlasTypes(types);
     RegisterLevelFxTypes(types);
+    RegisterLocalisationTypes(types);
 }
 
 } // namespace bb

@@ -1,6 +1,7 @@
 #include "foundation/Localisation/LocalisationManager.h"
 
 #include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Json.h"
@@ -70,7 +71,8 @@ std::vector<std::string> LocalisationManager::GetAddressableLabels() {
 
 std::string LocalisationManager::GetTranslation(const std::string& key) {
     if (Instance) {
-        const Table& table = Instance->_translations.Texts.contains(key) ? Instance->_translations : Instance->_fallbacks;
+        const Table& table =
+            Instance->_translations.Texts.contains(key) ? Instance->_translations : Instance->_fallbacks;
         const auto found = table.Texts.find(key);
         if (found != table.Texts.end() && !found->second.empty()) {
             return found->second;

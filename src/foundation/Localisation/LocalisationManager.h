@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "engine/core/Type.h"

@@ -1,6 +1,7 @@
 #include "foundation/Utils/AddresableResources.h"
 
 #include <algorithm>
+
 #include "engine/content/Content.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/SyncBundledAssetProvider.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/content/ContentLocation.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Asset.h"

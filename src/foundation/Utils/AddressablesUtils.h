@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/content/ContentHandle.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"

@@ -10,11 +10,16 @@ void ScenesAgent::Describe(Type<ScenesAgent>& type) {
         .Field("_fadeType", &ScenesAgent::_fadeType)
         .Field("_onLoaded", &ScenesAgent::_onLoaded)
         .Field("_onUnloaded", &ScenesAgent::_onUnloaded)
-        .Action("LoadScene", +[](ScenesAgent& agent) { agent.LoadScene(); })
-        .Action("LoadScene", +[](ScenesAgent& agent, const std::string& name) { agent.LoadScene(name); })
-        .Action("LoadSceneByValue", +[](ScenesAgent& agent, const ValueString& name) { agent.LoadScene(name); })
-        .Action("UnloadScene", +[](ScenesAgent& agent) { agent.UnloadScene(); })
-        .Action("UnloadScene", +[](ScenesAgent& agent, const std::string& name) { agent.UnloadScene(name); })
+        .Action(
+            "LoadScene", +[](ScenesAgent& agent) { agent.LoadScene(); })
+        .Action(
+            "LoadScene", +[](ScenesAgent& agent, const std::string& name) { agent.LoadScene(name); })
+        .Action(
+            "LoadSceneByValue", +[](ScenesAgent& agent, const ValueString& name) { agent.LoadScene(name); })
+        .Action(
+            "UnloadScene", +[](ScenesAgent& agent) { agent.UnloadScene(); })
+        .Action(
+            "UnloadScene", +[](ScenesAgent& agent, const std::string& name) { agent.UnloadScene(name); })
         .Action("UnloadSceneByValue", +[](ScenesAgent& agent, const ValueString& name) { agent.UnloadScene(name); });
 }
 

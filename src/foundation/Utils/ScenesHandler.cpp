@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Popup.h"
 

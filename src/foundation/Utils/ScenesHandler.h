@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "engine/content/Content.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
