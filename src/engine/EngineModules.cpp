@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/UiModule.h"
 
 namespace bb {
 
@@ -19,6 +20,7 @@ void StartEngineModules(Runtime& runtime) {
     Content::Start(runtime);
     Physics::Install();
     StartRendering(runtime);
+    InstallUi();
 }
 
 } // namespace bb

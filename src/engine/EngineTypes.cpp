@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Palette.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiModule.h"
 
 namespace bb {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Object>().Add<Palette>().Add<Template>().Add<TextAsset>();
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 } // namespace bb

@@ -47,7 +47,7 @@ protected:
 private:
     void OnUpdate() final;
     void Begin(Visibility state, bool instant);
-    void Animate();
+    void Animate(bool toTheEnd);
     const PanelAnimation& RunningAnimation() const;
 
     Ref<Object> _container;

@@ -18,6 +18,8 @@ public:
     static Popup* Open(const std::string& name);
     // Those that exist, oldest first.
     static std::vector<Popup*> All();
+    // Ends those that were hidden and have not been shown again.
+    static void DestroyFinished();
 
     const std::string& Name() const { return GetObject().Name(); }
     bool CatchesPointer() const override { return _modal; }
@@ -31,18 +33,27 @@ public:
 private:
     void OnWake() override;
     void OnPointerClick(const PointerEvent& event) override;
-    void PrepareToShow() override;
+    void PrepareToShow() override { _finished = false; }
     void Announce(PanelAction action) override { OnAction(*this, action); }
-    void OnHidden() override;
+    void OnHidden() override { _finished = true; }
 
     // Keeps presses from the screens behind it.
     bool _modal = true;
-    Ref<Popup> _self;
+    bool _finished = false;
+};
+
+// Names popups that are opened by name, so that they are packed, checked and downloaded along with its scene.
+class PopupList final : public Component {
+public:
+    static void Describe(Type<PopupList>& type) { type.Field("Popups", &PopupList::_popups); }
+
+private:
+    std::vector<Ref<Popup>> _popups;
 };
 
 // Makes the button on its object hide the popup that it is in.
 class PopupCloser final : public Component {
-    void OnFirstFrame() override;
+    void OnWake() override;
 };
 
 } // namespace bb

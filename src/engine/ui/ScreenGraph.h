@@ -24,7 +24,8 @@ struct ScreenEdge {
 class ScreenGraph final : public Component {
 public:
     static void Describe(Type<ScreenGraph>& type);
-    static void TakeDueEdge();
+    // False when no edge was due.
+    static bool TakeDueEdge();
 
 private:
     void OnWake() override;
