@@ -1,5 +1,6 @@
 #include "engine/EngineModules.h"
 
+#include "engine/animation/CameraBrain.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/Content.h"
 #include "engine/core/FrameLoop.h"
@@ -17,6 +18,7 @@ void StartEngineModules(Runtime& runtime) {
     runtime.AtShutdown([] { Preferences::Save(); });
     FrameLoop::Add(Phase::Input, "Read input", &Input::BeginFrame);
     Tweens::Install();
+    CameraBrain::Install();
     Content::Start(runtime);
     Physics::Install();
     StartRendering(runtime);

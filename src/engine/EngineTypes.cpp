@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/CameraBrain.h"
+#include "engine/animation/CameraFraming.h"
+#include "engine/animation/CameraNoise.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -12,6 +15,7 @@ namespace bb {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Object>().Add<Palette>().Add<Template>().Add<TextAsset>();
+    types.Add<CameraBrain>().Add<VirtualCamera>().Add<CameraFraming>().Add<CameraNoise>().Add<NoiseSettings>();
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);

@@ -6,6 +6,7 @@
 #include "content/source/Expander.h"
 #include "content/source/SourceStore.h"
 #include "content/source/Yaml.h"
+#include "content/source/Folders.h"
 #include "engine/EngineModules.h"
 #include "engine/content/Content.h"
 #include "engine/core/Calendar.h"
@@ -17,7 +18,7 @@ EngineTest::EngineTest() {
     RegisterGameTypes(TypeRegistry::Shared());
     Log::OnLine.Add(this, [this](LogLevel, const std::string& line) { LogLines.push_back(line); });
     StartEngineModules(Engine.emplace());
-    auto store = std::make_unique<SourceStore>(CONTENT_SOURCES, MEDIA_CACHE);
+    auto store = std::make_unique<SourceStore>(ShippedSourceFolder(), DefaultMediaCache());
     _sources = &store->Library();
     Content::Open(std::move(store));
     Random::Seed(1);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "content/pack/BundleWriter.h"
+#include "content/source/Folders.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Asset.h"
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 CheckedContent CheckAndReport(const std::string& sourceFolder) {
-    CheckedContent content = CheckContent(sourceFolder, MediaCache(MEDIA_CACHE));
+    CheckedContent content = CheckContent(sourceFolder, MediaCache(DefaultMediaCache()));
     for (const std::string& problem : content.Problems) {
         fmt::print(stderr, "{}\n", problem);
     }

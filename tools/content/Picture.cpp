@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/source/SourceStore.h"
+#include "content/source/Folders.h"
 #include "engine/EngineModules.h"
 #include "engine/content/Content.h"
 #include "engine/device/Screen.h"
@@ -129,7 +130,7 @@ std::optional<Bitmap> Draw(const PictureOptions& options) {
 int PictureCommand(const std::string& sourceFolder, const PictureOptions& options) {
     Runtime runtime;
     StartEngineModules(runtime);
-    Content::Open(std::make_unique<SourceStore>(sourceFolder, MEDIA_CACHE));
+    Content::Open(std::make_unique<SourceStore>(sourceFolder, DefaultMediaCache()));
     if (!Load(options.Name)) {
         return EXIT_FAILURE;
     }

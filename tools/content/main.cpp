@@ -6,10 +6,11 @@
 #include "app/GameTypes.h"
 #include "content/Commands.h"
 #include "content/Picture.h"
+#include "content/source/Folders.h"
 #include "engine/core/TypeRegistry.h"
 
 int main(int argc, char** argv) try {
-    std::string sources = CONTENT_SOURCES;
+    std::string sources = bb::ShippedSourceFolder();
     std::string output = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundles";
 
     CLI::App app("Builds, checks and previews the game's content.");

@@ -1,6 +1,8 @@
 #include "foundation/Utils/UtilsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/Utils/CameraAgent.h"
+#include "foundation/Utils/CameraManager.h"
 #include "foundation/Utils/LevelDistanceMeasure.h"
 #include "foundation/Utils/LifecycleEvents.h"
 #include "foundation/Utils/ObjectLifetime.h"
@@ -33,6 +35,10 @@ void RegisterUtilsTypes(TypeRegistry& types) {
     types.Add<TransformRotationCompensation>();
     types.Add<TransformNegateParentRotation>();
     types.Add<Swing>();
+    types.Add<CameraManager>();
+    types.Add<CameraAgent>();
+    types.Add<LockCameraTarget>();
+    types.Add<ActorCameraAspectViewRange>();
     types.Add<LevelDistanceMeasure>();
     types.Add<LevelDistanceNeighbour>();
 }
