@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Palette.h"
 #include "engine/scene/Template.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "engine/ui/UiModule.h"
 
 namespace bb {
@@ -16,6 +17,7 @@ namespace bb {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Object>().Add<Palette>().Add<Template>().Add<TextAsset>();
     types.Add<CameraBrain>().Add<VirtualCamera>().Add<CameraFraming>().Add<CameraNoise>().Add<NoiseSettings>();
+    types.Add<TimelineDirector>();
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);

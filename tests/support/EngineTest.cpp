@@ -4,9 +4,9 @@
 
 #include "app/GameTypes.h"
 #include "content/source/Expander.h"
+#include "content/source/Folders.h"
 #include "content/source/SourceStore.h"
 #include "content/source/Yaml.h"
-#include "content/source/Folders.h"
 #include "engine/EngineModules.h"
 #include "engine/content/Content.h"
 #include "engine/core/Calendar.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/source/SourceStore.h"
 #include "content/source/Folders.h"
+#include "content/source/SourceStore.h"
 #include "engine/EngineModules.h"
 #include "engine/content/Content.h"
 #include "engine/device/Screen.h"

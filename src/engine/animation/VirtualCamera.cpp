@@ -47,7 +47,8 @@ CameraShot VirtualCamera::Advance(float seconds, float aspect) {
 }
 
 float VirtualCamera::SizeAt(float distance) const {
-    return std::max(distance, NEAREST_DISTANCE) * std::tan(Radians(Clamp(FieldOfView, NARROWEST_ANGLE, WIDEST_ANGLE)) / 2);
+    return std::max(distance, NEAREST_DISTANCE) *
+           std::tan(Radians(Clamp(FieldOfView, NARROWEST_ANGLE, WIDEST_ANGLE)) / 2);
 }
 
 void VirtualCamera::OnEnable() {

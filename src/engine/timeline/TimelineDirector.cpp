@@ -19,7 +19,8 @@ void TimelineDirector::Describe(Type<TimelineDirector>& type) {
 }
 
 void TimelineDirector::Check(ContentCheck& check) const {
-    if (!std::ranges::is_sorted(_cues, {}, &TimelineCue::At) || !std::ranges::all_of(_tracks, &TimelineTrack::IsInOrder)) {
+    if (!std::ranges::is_sorted(_cues, {}, &TimelineCue::At) ||
+        !std::ranges::all_of(_tracks, &TimelineTrack::IsInOrder)) {
         check.Problem("a timeline's cues and keys must be in order of time");
     } else if (!_cues.empty() && _cues.back().At > _duration) {
         check.Problem("a cue lies past the end of its timeline");

@@ -8,6 +8,7 @@
 #include "foundation/Utils/ObjectLifetime.h"
 #include "foundation/Utils/ObjectVisibility.h"
 #include "foundation/Utils/OnlyOneActive.h"
+#include "foundation/Utils/ScenesAgent.h"
 #include "foundation/Utils/ScriptableWithID.h"
 #include "foundation/Utils/Swing.h"
 #include "foundation/Utils/TimedAction.h"
@@ -35,6 +36,7 @@ void RegisterUtilsTypes(TypeRegistry& types) {
     types.Add<TransformRotationCompensation>();
     types.Add<TransformNegateParentRotation>();
     types.Add<Swing>();
+    types.Add<ScenesAgent>();
     types.Add<CameraManager>();
     types.Add<CameraAgent>();
     types.Add<LockCameraTarget>();
