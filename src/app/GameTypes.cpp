@@ -10,6 +10,8 @@
 #include "foundation/Utils/UtilsTypes.h"
 #include "foundation/Values/ValueTypes.h"
 #include "levels/atlas/AtlasTypes.h"
+#include "screens/UI/ScreenTypes.h"
+#include "screens/UI/widgets/WidgetTypes.h"
 
 namespace bb {
 
@@ -24,6 +26,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterAtlasTypes(types);
     RegisterLevelFxTypes(types);
     RegisterLocalisationTypes(types);
+    RegisterScreenTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 } // namespace bb

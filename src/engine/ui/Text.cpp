@@ -23,6 +23,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("Font", &Text::Face)
         .Field("Size", &Text::Size)
         .Field("MinSize", &Text::MinSize)
+        .Field("Padding", &Text::Padding)
         .Field("Outline", &Text::Outline)
         .Field("OutlineColor", &Text::OutlineColor)
         .Field("Align", &Text::Align)
@@ -42,18 +43,20 @@ void Text::SetText(std::string text) {
 }
 
 bool Text::Fits() {
-    return LaidOut(_drawn, BoxOf(GetRect().LocalRect())).Fits();
+    return LaidOut(_drawn, BoxOf(Padding.Inside(GetRect().LocalRect()))).Fits();
 }
 
 void Text::Draw(DrawList& list, const Rect& area) {
-    LaidOut(_drawn, BoxOf(area)).Draw(list, area, Tint, OutlineColor);
+    const Rect inner = Padding.Inside(area);
+    LaidOut(_drawn, BoxOf(inner)).Draw(list, inner, Tint, OutlineColor);
 }
 
 float Text::PreferredSize(Axis axis) {
     if (axis == Axis::X) {
-        return LaidOut(_unwrapped, Vec2(TextLayout::UNBOUNDED)).Size().x + SLACK;
+        return LaidOut(_unwrapped, Vec2(TextLayout::UNBOUNDED)).Size().x + Padding.Total().x + SLACK;
     }
-    return LaidOut(_wrapped, {Limit(GetRect().Width()), TextLayout::UNBOUNDED}).Size().y + SLACK;
+    return LaidOut(_wrapped, {Limit(GetRect().Width() - Padding.Total().x), TextLayout::UNBOUNDED}).Size().y +
+           Padding.Total().y + SLACK;
 }
 
 const TextLayout& Text::LaidOut(std::optional<CachedLayout>& cache, Vec2 box) const {

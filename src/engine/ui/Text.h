@@ -23,6 +23,7 @@ public:
     float Size = 32;
     // Half the size when absent.
     std::optional<float> MinSize;
+    Edges Padding;
     float Outline = 0;
     Color OutlineColor = Color::Black();
     TextAlign Align = TextAlign::Center;
