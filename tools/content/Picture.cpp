@@ -7,6 +7,7 @@
 #include "engine/EngineModules.h"
 #include "engine/content/Content.h"
 #include "engine/device/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/shape/SpriteShapeController.h"
 #include "engine/render/shape/SpriteShapeRenderer.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
 #include "levels/atlas/SpriteShapeBaker.h"
 
 namespace bb {
@@ -49,17 +51,23 @@ bool Load(const std::string& name) {
     return true;
 }
 
+bool IsOnCanvas(const Renderer& renderer) {
+    return renderer.GetObject().GetInParents<Canvas>() != nullptr;
+}
+
 // The box around all that has a place in the world, without the depths of the ground.
-std::optional<Rect> Extent() {
+std::optional<Rect> Extent(bool withParticles) {
     std::optional<Rect> extent;
     const auto include = [&](const Rect& rect) { extent = extent ? extent->Including(rect) : rect; };
     for (const Renderer* renderer : Renderer::AllEnabled()) {
-        const bool onScreen = renderer->GetObject().Root().GetInChildren<Renderer>()->DrawsDescendants();
+        if (IsOnCanvas(*renderer) || (!withParticles && dynamic_cast<const ParticleSystem*>(renderer))) {
+            continue;
+        }
         if (const auto* shape = renderer->Get<SpriteShapeController>()) {
             for (const Vec2& point : shape->Outline()) {
                 include(Rect::Around(shape->GetObject().ToWorld(point), GROUND_MARGIN * 2.0f));
             }
-        } else if (!onScreen && renderer->Bounds() != Renderer::EVERYWHERE) {
+        } else if (renderer->Bounds() != Renderer::EVERYWHERE) {
             include(renderer->Bounds());
         }
     }
@@ -109,7 +117,8 @@ std::optional<Bitmap> DrawRows(const Rect& area, float scale) {
 }
 
 std::optional<Bitmap> Draw(const PictureOptions& options) {
-    const std::optional<Rect> extent = Extent();
+    // Particles fly far, so they count only where there is nothing else.
+    const std::optional<Rect> extent = Extent(!Extent(false));
     if (!extent) {
         return Rendering::Capture({.Pixels = Screen::Size(), .Background = BACKGROUND});
     }

@@ -52,7 +52,8 @@ void Renderer::OnEnable() {
 }
 
 bool Renderer::IsLit() const {
-    return !DrawsDescendants() && (!SharedMaterial || SharedMaterial->GetShader().Lit);
+    // A canvas in the world's layers, such as the sky, belongs to the scenery.
+    return (!DrawsDescendants() || Layer != SortingLayer::UI) && (!SharedMaterial || SharedMaterial->GetShader().Lit);
 }
 
 void Renderer::UseLocalSpace(DrawList& list) const {

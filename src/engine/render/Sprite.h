@@ -38,6 +38,8 @@ public:
     Vec2 Pivot() const { return _pivot; }
     SpriteBorder Border() const;
     bool HasBorder() const;
+    // Whether it is just the white texture, or a copy of that: a plain colour without a size or shape of its own.
+    bool IsPlain() const { return (_original ? _original : _texture) == Texture::White(); }
     // The picture around its pivot, in world units.
     Rect LocalBounds() const;
 

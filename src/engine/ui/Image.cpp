@@ -57,7 +57,7 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::SetNativeSize() {
-    if (_sprite) {
+    if (HasPicture()) {
         GetRect().SetSize(_sprite->Size());
     }
 }
@@ -76,7 +76,7 @@ void Image::Draw(DrawList& list, const Rect& area) {
     }
     if (!_sprite) {
         list.DrawQuad(*Texture::White(), picture, {{0, 0}, {1, 1}}, Tint);
-    } else if (Tiled) {
+    } else if (Tiled && HasPicture()) {
         DrawTiled(list, *_sprite, picture, _sprite->Size() * BorderScale, Tint);
     } else if (_sprite->HasBorder()) {
         DrawSliced(list, *_sprite, picture, BorderScale, Tint);
@@ -86,7 +86,7 @@ void Image::Draw(DrawList& list, const Rect& area) {
 }
 
 float Image::PreferredSize(Axis axis) {
-    return _sprite ? Along(_sprite->Size(), axis) : 0;
+    return HasPicture() ? Along(_sprite->Size(), axis) : 0;
 }
 
 void Image::OnWake() {
@@ -97,7 +97,7 @@ void Image::OnWake() {
 }
 
 Rect Image::PictureArea(const Rect& area) const {
-    if (!_sprite || !PreserveAspect || Tiled || _sprite->HasBorder()) {
+    if (!HasPicture() || !PreserveAspect || Tiled || _sprite->HasBorder()) {
         return area;
     }
     const Vec2 ratio = area.Size() / _sprite->Size();

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnWake() override;
+    bool HasPicture() const { return _sprite && !_sprite->IsPlain(); }
     Rect PictureArea(const Rect& area) const;
 
     Ref<Sprite> _sprite;
