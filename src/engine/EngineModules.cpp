@@ -2,6 +2,7 @@
 
 #include "engine/animation/CameraBrain.h"
 #include "engine/animation/Tweens.h"
+#include "engine/animation/skeleton/AnimatedSkeleton.h"
 #include "engine/content/Content.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,7 @@ void StartEngineModules(Runtime& runtime) {
     FrameLoop::Add(Phase::Input, "Read input", &Input::BeginFrame);
     Tweens::Install();
     CameraBrain::Install();
+    FrameLoop::Add(Phase::Animation, "Advance skeletons", &AnimatedSkeleton::AdvanceAll);
     Content::Start(runtime);
     Physics::Install();
     StartRendering(runtime);

@@ -3,6 +3,7 @@
 #include "engine/animation/CameraBrain.h"
 #include "engine/animation/CameraFraming.h"
 #include "engine/animation/CameraNoise.h"
+#include "engine/animation/skeleton/SkeletonTypes.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<TimelineDirector>();
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterSkeletonTypes(types);
     RegisterUiTypes(types);
 }
 
