@@ -5,19 +5,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+
 namespace bb {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
 
-void ReadSize(const std::string& text, GameOptions& options) {
+void ReadSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
     std::istringstream stream(text);
     char separator = 0;
-    stream >> options.Width >> separator >> options.Height;
+    stream >> width >> separator >> height;
     const auto fits = [](int side) { return side > 0 && side <= MAX_SIDE; };
-    if (stream.fail() || !stream.eof() || separator != 'x' || !fits(options.Width) || !fits(options.Height)) {
+    if (stream.fail() || !stream.eof() || separator != 'x' || !fits(width) || !fits(height)) {
         throw CLI::ValidationError("--size", "expected a size in pixels such as 1280x720");
     }
+    Screen::SetSize(width, height);
 }
 
 } // namespace
@@ -27,8 +33,9 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_option("--content", options.Content, "A folder of bundles, or a web server to download them from")
         ->type_name("DIR|URL");
     app.add_option_function<std::string>(
-           "--size", [&options](const std::string& text) { ReadSize(text, options); }, "The size of the screen")
+           "--size", ReadSize, "The size of the screen")
         ->type_name("WxH");
+    app.add_flag_callback("--developer", [] { Device::OverrideDebugBuild(true); }, "Show the developer tools");
 }
 
 void ParseOrExit(CLI::App& app, int argc, char** argv) {

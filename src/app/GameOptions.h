@@ -14,14 +14,12 @@ struct GameOptions {
     std::string DataDir;
     // A folder of bundles or a web address. Empty: the folder beside the executable.
     std::string Content;
-    // Zero: the screen's default.
-    int Width = 0;
-    int Height = 0;
 };
 
 // The exit code for a command line or a script that cannot be understood.
 constexpr int EXIT_USAGE = 2;
 
+// The options about the device (its size, whether it is a developer's) take effect as they are parsed.
 void AddGameOptions(CLI::App& app, GameOptions& options);
 
 // Prints the help or a usage error, and ends the process, when that is what the command line calls for.

@@ -17,6 +17,7 @@ namespace bb {
 void StartEngineModules(Runtime& runtime) {
     // Modules are cleaned up in the reverse of this order.
     runtime.AtShutdown([] { Preferences::Save(); });
+    runtime.OnPause.Add([] { Preferences::Save(); });
     FrameLoop::Add(Phase::Input, "Read input", &Input::BeginFrame);
     Tweens::Install();
     CameraBrain::Install();

@@ -23,6 +23,8 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+    // A phone pauses an application before it ends it; a desktop does not.
+    Lifecycle::SendPause(true);
     Lifecycle::SendQuit();
     Scenes::UnloadAll();
     Routines::Clear();

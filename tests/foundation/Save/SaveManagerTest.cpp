@@ -45,8 +45,8 @@ TEST_F(SaveManagerTest, AFirstStartFindsNothingAndQuittingWritesAll) {
     EXPECT_EQ(Files::Read(Path("B")), "default");
     Quit();
     EXPECT_EQ(Files::Read(Path("B")), "changed");
-    EXPECT_EQ(Heard, "loaded none saved saved ");
-    EXPECT_EQ(Logged("SAVED: <b>A</b>"), 2);
+    EXPECT_EQ(Heard, "loaded none saved saved saved ");
+    EXPECT_EQ(Logged("SAVED: <b>A</b>"), 3);
 }
 
 TEST_F(SaveManagerTest, ABadFileIsKeptAndCostsNoOther) {

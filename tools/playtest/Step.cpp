@@ -1,0 +1,169 @@
+#include "playtest/Step.h"
+
+#include <cstdio>
+#include <map>
+#include "engine/core/Calendar.h"
+#include "engine/core/Json.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/UiQueries.h"
+#include "playtest/Condition.h"
+#include "playtest/Dump.h"
+#include "playtest/Monkey.h"
+#include "playtest/Player.h"
+#include "playtest/Words.h"
+
+namespace bb {
+namespace {
+
+constexpr double DEFAULT_PATIENCE = 30;
+
+Vec2 TakePixel(Words& words) {
+    const double x = words.TakeNumber("x");
+    return {x, words.TakeNumber("y")};
+}
+
+// Raw input shows in the next frame, which the line then runs.
+Step ThenAFrame(std::function<void()> act) {
+    return [act](Player& player) {
+        act();
+        player.Frame();
+    };
+}
+
+Step WaitLine(Words& words) {
+    return [seconds = words.TakeSeconds()](Player& player) { player.Wait(seconds); };
+}
+
+Step UntilLine(Words& words) {
+    const Condition condition = ParseCondition(words);
+    const double patience = words.TakeIf("within") ? words.TakeSeconds() : DEFAULT_PATIENCE;
+    return [=](Player& player) {
+        if (!player.WaitUntil([&] { return condition(player); }, patience)) {
+            throw PlayFailure(fmt::format("it did not happen within {} s", patience));
+        }
+    };
+}
+
+Step ExpectLine(Words& words) {
+    return [condition = ParseCondition(words)](Player& player) {
+        if (!condition(player)) {
+            throw PlayFailure("it is not so");
+        }
+    };
+}
+
+Step TapLine(Words& words) {
+    return [name = words.TakeName("a name or a caption")](Player& player) {
+        const std::vector<TapTarget> targets = UiQueries::Tappable();
+        auto target = std::ranges::find(targets, name, &TapTarget::Name);
+        if (target == targets.end()) {
+            target = std::ranges::find(targets, name, &TapTarget::Caption);
+        }
+        if (target == targets.end()) {
+            throw PlayFailure("nothing of that name can be tapped");
+        }
+        player.TapAt(target->Point);
+    };
+}
+
+Step PressLine(Words& words) {
+    return ThenAFrame([pixel = TakePixel(words)] { Input::QueuePress(pixel); });
+}
+
+Step MoveLine(Words& words) {
+    return ThenAFrame([pixel = TakePixel(words)] { Input::QueueMove(pixel); });
+}
+
+Step ReleaseLine(Words&) {
+    return ThenAFrame(&Input::QueueRelease);
+}
+
+Step SwipeLine(Words& words) {
+    static const std::map<std::string, Vec2> DIRECTIONS = {
+        {"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+    const Vec2 direction = DIRECTIONS.at(words.TakeOneOf({"up", "down", "left", "right"}));
+    return [direction](Player& player) { player.Swipe(direction); };
+}
+
+Step KeyLine(Words& words) {
+    const auto key = EnumNamed<Key>(words.Take("a key"));
+    if (!key) {
+        throw UsageError("the keys are " + EnumNames::Of<Key>().Listed());
+    }
+    return ThenAFrame([key] { Input::QueueKey(*key); });
+}
+
+template <bool PAUSED>
+Step PauseLine(Words&) {
+    return [](Player& player) {
+        player.Engine().Focus(!PAUSED);
+        player.Engine().Pause(PAUSED);
+    };
+}
+
+Step NetworkLine(Words& words) {
+    const bool on = words.TakeOneOf({"on", "off"}) == "on";
+    const auto reachability = on ? NetworkReachability::ViaLocalNetwork : NetworkReachability::NotReachable;
+    return [reachability](Player&) { Device::OverrideReachability(reachability); };
+}
+
+Step ClockLine(Words& words) {
+    return [seconds = words.TakeNumber("+SECONDS")](Player&) { Calendar::Skip(seconds); };
+}
+
+Step MonkeyLine(Words& words) {
+    return [seconds = words.TakeSeconds()](Player& player) { PlayMonkey(player, seconds); };
+}
+
+Step ScreenshotLine(Words& words) {
+    return [path = words.TakeName("a file")](Player&) {
+        if (!Rendering::SaveScreenshot(path)) {
+            throw PlayFailure("the picture could not be saved");
+        }
+    };
+}
+
+Step DumpLine(Words&) {
+    return [](Player&) {
+        std::puts(Json::ToText(DumpAll()).c_str());
+        std::fflush(stdout);
+    };
+}
+
+Step ForgetLogLine(Words&) {
+    return [](Player& player) { player.ForgetLog(); };
+}
+
+} // namespace
+
+Step ParseStep(Words& words) {
+    static const std::map<std::string, Step (*)(Words&)> LINES = {
+        {"wait", WaitLine},
+        {"until", UntilLine},
+        {"expect", ExpectLine},
+        {"tap", TapLine},
+        {"press", PressLine},
+        {"move", MoveLine},
+        {"release", ReleaseLine},
+        {"swipe", SwipeLine},
+        {"key", KeyLine},
+        {"pause-app", PauseLine<true>},
+        {"resume-app", PauseLine<false>},
+        {"network", NetworkLine},
+        {"clock", ClockLine},
+        {"monkey", MonkeyLine},
+        {"screenshot", ScreenshotLine},
+        {"dump", DumpLine},
+        {"forget-log", ForgetLogLine},
+    };
+    const std::string verb = words.Take("a command");
+    const auto line = LINES.find(verb);
+    if (line == LINES.end()) {
+        throw UsageError("there is no command \"" + verb + "\"");
+    }
+    return line->second(words);
+}
+
+} // namespace bb
