@@ -2,11 +2,12 @@
 
 #include "app/GameOptions.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/Localisation/LocalisationManager.h"
 
 namespace bb {
 
-void StartGameServices([[maybe_unused]] Runtime& runtime, [[maybe_unused]] const GameOptions& options) {
-    // Hooks run in the order they are added.
+void StartGameServices(Runtime& runtime, [[maybe_unused]] const GameOptions& options) {
+    runtime.BeforeFirstScene.Add(&LocalisationManager::AutoInit);
 }
 
 } // namespace bb

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "playtest/Steps.h"
+#include "playtest/Step.h"
 
 namespace bb {
 

@@ -2,6 +2,8 @@
 #include <iostream>
 #include <regex>
 
+#include <fmt/core.h>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Json.h"
 #include "engine/device/Window.h"
