@@ -12,6 +12,7 @@
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
+#include "foundation/Audio/SoundTypes.h"
 
 namespace bb {
 
@@ -28,6 +29,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLocalisationTypes(types);
     RegisterScreenTypes(types);
     RegisterWidgetTypes(types);
+    RegisterSoundTypes(types);
 }
 
 } // namespace bb

@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "app/WindowDriver.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     if (!bb::Window::Open("Brambloks")) {
         return EXIT_FAILURE;
     }
+    bb::AudioDevice::Open();
     bb::Random::Seed(std::random_device()());
     bb::Application::SetLaunchesBrowser(true);
     const bool played = Play(options);

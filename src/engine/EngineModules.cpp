@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiModule.h"
+#include "engine/audio/AudioModule.h"
 
 namespace bb {
 
@@ -26,6 +27,7 @@ void StartEngineModules(Runtime& runtime) {
     Physics::Install();
     StartRendering(runtime);
     InstallUi();
+    StartAudio(runtime);
 }
 
 } // namespace bb

@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/ui/UiModule.h"
+#include "engine/audio/AudioModule.h"
 
 namespace bb {
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterSkeletonTypes(types);
     RegisterUiTypes(types);
+    RegisterAudioTypes(types);
 }
 
 } // namespace bb

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace bb {
 namespace {
@@ -19,6 +20,7 @@ Player::Player(const PlaytestOptions& options)
     Log::OnLine.Add(this, [this](LogLevel, const std::string& line) { _log.push_back(line); });
     _game.emplace(options.Game);
     if (options.Window) {
+        AudioDevice::Open();
         _window.emplace(Engine());
     }
 }

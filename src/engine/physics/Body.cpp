@@ -171,6 +171,7 @@ void Body::BeforeStep() {
 }
 
 void Body::AfterStep() {
+    _approachVelocity = _velocity;
     _velocity = FromBox2D(_handle->GetLinearVelocity());
     _angularVelocity = Degrees(_handle->GetAngularVelocity());
     _previous = _current;

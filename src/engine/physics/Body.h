@@ -18,6 +18,8 @@ public:
 
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
+    // What it was before the last step's contacts changed it.
+    Vec2 ApproachVelocity() const { return _approachVelocity; }
     // Degrees a second, anticlockwise.
     float AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(float degrees) { _angularVelocity = degrees; }
@@ -80,6 +82,7 @@ private:
     Vec2 _velocity{};
     float _angularVelocity = 0;
 
+    Vec2 _approachVelocity{};
     Vec2 _force{};
     b2Body* _handle = nullptr; // there while the body is enabled and simulated
     Pose _previous;

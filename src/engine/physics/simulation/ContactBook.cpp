@@ -15,20 +15,19 @@ bool IsOn(const Collider* collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
-void TellObject(Object& object, Collider& own, Collider& other, bool isTrigger, bool begins) {
+void TellObject(Object& object, const Collision& contact, bool isTrigger, bool begins) {
     if (isTrigger) {
-        begins ? Lifecycle::SendTriggerEnter(object, other) : Lifecycle::SendTriggerExit(object, other);
+        begins ? Lifecycle::SendTriggerEnter(object, contact.Other) : Lifecycle::SendTriggerExit(object, contact.Other);
     } else {
-        begins ? Lifecycle::SendCollisionEnter(object, {own, other})
-               : Lifecycle::SendCollisionExit(object, {own, other});
+        begins ? Lifecycle::SendCollisionEnter(object, contact) : Lifecycle::SendCollisionExit(object, contact);
     }
 }
 
-void TellSide(Collider& own, Collider& other, bool isTrigger, bool begins) {
-    Object& carrier = own.ContactObject();
-    TellObject(own.GetObject(), own, other, isTrigger, begins);
-    if (&carrier != &own.GetObject()) {
-        TellObject(carrier, own, other, isTrigger, begins);
+void TellSide(const Collision& contact, bool isTrigger, bool begins) {
+    Object& carrier = contact.Own.ContactObject();
+    TellObject(contact.Own.GetObject(), contact, isTrigger, begins);
+    if (&carrier != &contact.Own.GetObject()) {
+        TellObject(carrier, contact, isTrigger, begins);
     }
 }
 
@@ -102,8 +101,9 @@ void ContactBook::Tell(const ContactPair& pair, bool begins) {
         return;
     }
     _isTelling = true;
-    TellSide(*pair.First, *pair.Second, pair.IsTrigger, begins);
-    TellSide(*pair.Second, *pair.First, pair.IsTrigger, begins);
+    const std::optional<Vec2> point = begins ? pair.Point : std::nullopt;
+    TellSide({*pair.First, *pair.Second, point}, pair.IsTrigger, begins);
+    TellSide({*pair.Second, *pair.First, point}, pair.IsTrigger, begins);
     _isTelling = false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace bb {
@@ -19,6 +21,7 @@ struct ContactPair {
     Ref<Collider> First;
     Ref<Collider> Second;
     bool IsTrigger;
+    std::optional<Vec2> Point;
 };
 
 // Remembers which colliders touch, and tells their objects of each beginning and each end exactly once.

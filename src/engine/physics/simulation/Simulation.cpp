@@ -213,6 +213,11 @@ std::vector<ContactPair> Simulation::FindContacts() {
         if (contact->IsTouching()) {
             touching.emplace_back(*PlacementBehind(contact->GetFixtureA()).Owner,
                                   *PlacementBehind(contact->GetFixtureB()).Owner);
+            if (contact->GetManifold()->pointCount > 0) {
+                b2WorldManifold manifold;
+                contact->GetWorldManifold(&manifold);
+                touching.back().Point = Vec2{manifold.points[0].x, manifold.points[0].y};
+            }
         }
     }
     for (const Placement* placement : _carried) {
