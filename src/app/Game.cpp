@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <filesystem>
+
 #include "app/GameServices.h"
 #include "app/GameTypes.h"
 #include "engine/EngineModules.h"

@@ -32,9 +32,7 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_option("--data-dir", options.DataDir, "Where saves and preferences are kept")->type_name("DIR");
     app.add_option("--content", options.Content, "A folder of bundles, or a web server to download them from")
         ->type_name("DIR|URL");
-    app.add_option_function<std::string>(
-           "--size", ReadSize, "The size of the screen")
-        ->type_name("WxH");
+    app.add_option_function<std::string>("--size", ReadSize, "The size of the screen")->type_name("WxH");
     app.add_flag_callback("--developer", [] { Device::OverrideDebugBuild(true); }, "Show the developer tools");
 }
 

@@ -2,6 +2,7 @@
 
 #include "character/levelfx/LevelFxTypes.h"
 #include "engine/EngineTypes.h"
+#include "foundation/Audio/SoundTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
 #include "foundation/Localisation/LocalisationTypes.h"
 #include "foundation/Lock/LockTypes.h"

@@ -1,6 +1,7 @@
 #include "app/WindowDriver.h"
 
 #include <thread>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"

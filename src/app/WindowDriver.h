@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+
 #include "engine/scene/Runtime.h"
 
 namespace bb {

@@ -3,6 +3,7 @@
 #include "engine/animation/CameraBrain.h"
 #include "engine/animation/Tweens.h"
 #include "engine/animation/skeleton/AnimatedSkeleton.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/content/Content.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiModule.h"
-#include "engine/audio/AudioModule.h"
 
 namespace bb {
 

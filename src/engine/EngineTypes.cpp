@@ -4,6 +4,7 @@
 #include "engine/animation/CameraFraming.h"
 #include "engine/animation/CameraNoise.h"
 #include "engine/animation/skeleton/SkeletonTypes.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Template.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/ui/UiModule.h"
-#include "engine/audio/AudioModule.h"
 
 namespace bb {
 

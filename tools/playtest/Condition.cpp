@@ -71,7 +71,8 @@ Condition ParseCondition(Words& words) {
         };
     }
     if (kind == "time-scale") {
-        return [scale = static_cast<float>(words.TakeNumber("a scale"))](const Player&) { return Time::Scale() == scale; };
+        return
+            [scale = static_cast<float>(words.TakeNumber("a scale"))](const Player&) { return Time::Scale() == scale; };
     }
     if (kind == "overflow") {
         return [](const Player&) { return !UiQueries::OverflowingTexts().empty(); };

@@ -1,11 +1,12 @@
 #include "playtest/Player.h"
 
 #include <thread>
+
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentOptions.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/audio/AudioDevice.h"
 
 namespace bb {
 namespace {

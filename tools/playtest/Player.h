@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
 #include "app/Game.h"
 #include "app/WindowDriver.h"
 #include "engine/core/Random.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Json.h"
 #include "engine/device/Device.h"

@@ -60,7 +60,8 @@ std::shared_ptr<Voice> MakeVoice(const AudioClip& clip) {
     if (clip.Length >= STREAMED_FROM_SECONDS) {
         return std::make_shared<Voice>(std::move(decoder));
     }
-    const auto added = opened->DecodedClips.try_emplace(clip.AssetName(), decoder->Read(decoder->Frames(), false), *decoder);
+    const auto added =
+        opened->DecodedClips.try_emplace(clip.AssetName(), decoder->Read(decoder->Frames(), false), *decoder);
     return std::make_shared<Voice>(added.first->second);
 }
 
@@ -73,8 +74,13 @@ void AudioDevice::Open() {
 
 void AudioDevice::OpenLoopback() {
     Close();
-    const std::array<ALCint, 7> attributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           LOOPBACK_RATE,
+                                           0};
     Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
 

@@ -29,7 +29,7 @@ void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     }
 }
 
-AudioMixerGroup* AudioMixer::Find(std::string AudioMixerGroup::*key, std::string_view value) const {
+AudioMixerGroup* AudioMixer::Find(std::string AudioMixerGroup::* key, std::string_view value) const {
     const auto found = std::ranges::find_if(_groups, [&](const auto& group) { return (*group).*key == value; });
     return found == _groups.end() ? nullptr : found->get();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/scene/Asset.h"
 
 namespace bb {
@@ -33,7 +34,7 @@ public:
     void SetFloat(std::string_view parameter, float decibels);
 
 private:
-    AudioMixerGroup* Find(std::string AudioMixerGroup::*key, std::string_view value) const;
+    AudioMixerGroup* Find(std::string AudioMixerGroup::* key, std::string_view value) const;
 
     OrderedMap<std::string, std::string> _parametersByGroup;
     std::vector<std::unique_ptr<AudioMixerGroup>> _groups;

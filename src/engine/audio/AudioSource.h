@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/animation/Curve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetReference.h"
 #include "engine/content/ContentHandle.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "foundation/Audio/AudioProperty.h"
 
 namespace bb {
@@ -34,7 +35,9 @@ public:
     static AudioPlayer* PlayFXSound(AudioProperty& property) { return PlaySound(property, MixerGroupFX); }
     static AudioPlayer* PlayUISound(AudioProperty& property) { return PlaySound(property, MixerGroupUI); }
     static AudioPlayer* PlayUISound(AudioPlayer* player, AudioClip* clip, bool loop, bool destroy);
-    static AudioPlayer* PlayUISound(AudioClip* clip, bool destroy) { return PlayUISound(nullptr, clip, false, destroy); }
+    static AudioPlayer* PlayUISound(AudioClip* clip, bool destroy) {
+        return PlayUISound(nullptr, clip, false, destroy);
+    }
     static void StopSound(AudioPlayer* player);
     static AudioPlayer* InstantiateSource(Object* parent);
     static float GetImpactVolume(const Collision& collision, float volume);

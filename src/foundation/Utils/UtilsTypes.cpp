@@ -10,6 +10,7 @@
 #include "foundation/Utils/OnlyOneActive.h"
 #include "foundation/Utils/ScenesAgent.h"
 #include "foundation/Utils/ScriptableWithID.h"
+#include "foundation/Utils/SpriteFader.h"
 #include "foundation/Utils/Swing.h"
 #include "foundation/Utils/TimedAction.h"
 #include "foundation/Utils/TransformHelpers.h"
@@ -43,6 +44,7 @@ void RegisterUtilsTypes(TypeRegistry& types) {
     types.Add<ActorCameraAspectViewRange>();
     types.Add<LevelDistanceMeasure>();
     types.Add<LevelDistanceNeighbour>();
+    types.Add<SpriteFader>();
 }
 
 } // namespace bb
