@@ -43,7 +43,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnLevelLoad(const LevelInfo* level);
+    void OnLevelLoad(const LevelInfo& level);
     void OnLevelStart();
     void OnDataReset() const;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace bb {
@@ -8,8 +7,6 @@ namespace bb {
 // Marks kept under a key in the current level's save: a text to which each mark is appended once.
 class LevelMarks {
 public:
-    // None without a save or an entry.
-    static std::optional<std::string> Read(const std::string& key);
     static bool Has(const std::string& key, const std::string& mark);
     // False when there is no save or the mark is there already.
     static bool Add(const std::string& key, const std::string& mark);

@@ -1,0 +1,164 @@
+#include "foundation/startup/GameflowManager.h"
+
+#include "character/Checkpoint/Checkpoint.h"
+#include "character/Checkpoint/CheckpointManager.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GameEventMessage.h"
+#include "foundation/Game/GameManager.h"
+#include "foundation/Lock/LockManager.h"
+#include "foundation/Possession/PossessionManager.h"
+#include "levels/Level/BiomeInfo.h"
+#include "levels/Level/ChapterInfo.h"
+#include "levels/Level/LevelInfo.h"
+#include "levels/Level/LevelInfoExtensions.h"
+#include "levels/Level/LevelManager.h"
+
+namespace bb {
+
+namespace {
+
+bool IsUnlocked(const ScriptableWithID* item) {
+    return !LockManager::Instance || LockManager::Instance->IsUnlocked(item);
+}
+
+void Unlock(const ScriptableWithID* item) {
+    if (item && LockManager::Instance) {
+        LockManager::Instance->Unlock(item);
+    }
+}
+
+LevelInfo* FirstLevel() {
+    if (!LevelInfoExtensions::IsLevelManagerValid()) {
+        return nullptr;
+    }
+    const std::vector<LevelInfo*> levels = LevelManager::Instance->ChapterInfos->GetAllLevelInfos();
+    return levels.empty() ? nullptr : levels.front();
+}
+
+} // namespace
+
+void GameflowManager::Describe(Type<GameflowManager>& type) {
+    type.Field("_firstStarting", &GameflowManager::_firstStarting)
+        .Field("_overlayCanvas", &GameflowManager::_overlayCanvas)
+        .Field("_goldenAutoTurnPickups", &GameflowManager::_goldenAutoTurnPickups)
+        .Field("_helps", &GameflowManager::_helps)
+        .Field("TutorialHand", &GameflowManager::TutorialHand)
+        .Field("TutorialClub", &GameflowManager::TutorialClub)
+        .Field("_lockInfosAtStart", &GameflowManager::_lockInfosAtStart)
+        .Field("_unlockInfosAtStart", &GameflowManager::_unlockInfosAtStart)
+        .Field("_eventKey", &GameflowManager::_eventKey)
+        .Field("_eventPopupInCave", &GameflowManager::_eventPopupInCave)
+        .Field("_unlockInfosAtEvent", &GameflowManager::_unlockInfosAtEvent)
+        .Field("_removeFromLevelSave", &GameflowManager::_removeFromLevelSave)
+        .Field("_showWIPPopup", &GameflowManager::_showWIPPopup)
+        .Field("_showWIPPopupDev", &GameflowManager::_showWIPPopupDev)
+        .Field("_levelsToGoBackHome", &GameflowManager::_levelsToGoBackHome)
+        .Field("_levelToUnlockEndless", &GameflowManager::_levelToUnlockEndless)
+        .Field("_endlessUnlock", &GameflowManager::_endlessUnlock)
+        .Action("StartStoryMode", &GameflowManager::StartStoryMode);
+}
+
+bool GameflowManager::ShouldReturnToMainScreen(const LevelInfo* level) const {
+    return level && std::ranges::count(_levelsToGoBackHome, level, &Ref<LevelInfo>::Get) > 0;
+}
+
+bool GameflowManager::ShouldShowWip(const LevelInfo* level) const {
+    return level && level == (Device::IsDebugBuild() ? _showWIPPopupDev : _showWIPPopup).Get();
+}
+
+int GameflowManager::TutorialHandAmount() const {
+    return PossessionManager::Held(TutorialHand);
+}
+
+void GameflowManager::StartStoryMode() {
+    GameEventMessage::Send("Game Start");
+}
+
+void GameflowManager::OnViewMainEnabled() {
+    if (std::exchange(_isFirstStartOfAnEvent, false) && _eventPopupInCave && _overlayCanvas) {
+        Instantiate(*_eventPopupInCave, &_overlayCanvas->GetObject());
+    }
+}
+
+void GameflowManager::OnWake() {
+    Instance = this;
+    LevelManager::OnLevelLoad.Add(this, &GameflowManager::OnLevelLoad);
+    LevelManager::OnLevelStart.Add(this, &GameflowManager::OnLevelStart);
+    LevelManager::OnLevelUnload.Add(this, &GameflowManager::OnLevelUnload);
+    if (LevelManager::Instance) {
+        LevelManager::Instance->Utils.OnLevelUnlocked.Add(this, &GameflowManager::OnLevelUnlocked);
+    }
+}
+
+Routine GameflowManager::StartUp() {
+    for (const ScriptableWithID* item : _lockInfosAtStart) {
+        if (item && LockManager::Instance) {
+            LockManager::Instance->Lock(item);
+        }
+    }
+    std::ranges::for_each(_unlockInfosAtStart, Unlock);
+    co_await NextFrame();
+
+    const char* message = ChooseFirstScreen();
+    if (message) {
+        GameEventMessage::Send(message);
+    }
+    SetUpEvent();
+}
+
+const char* GameflowManager::ChooseFirstScreen() const {
+    if (_firstStarting == FirstStarting::MainScreen) {
+        return "Main";
+    }
+    const bool isNewPlayer = !_helps.empty() && !IsUnlocked(_helps.front());
+    if (_firstStarting == FirstStarting::FirstLevel && isNewPlayer && FirstLevel()) {
+        LevelManager::Instance->PlayLevel(FirstLevel());
+        return nullptr;
+    }
+    return "Splash";
+}
+
+void GameflowManager::SetUpEvent() {
+    if (_eventKey.empty() || Preferences::HasKey(_eventKey)) {
+        return;
+    }
+    _isFirstStartOfAnEvent = true;
+    std::ranges::for_each(_unlockInfosAtEvent, Unlock);
+    Preferences::SetInt(_eventKey, 1);
+}
+
+void GameflowManager::OnLevelLoad() const {
+    LevelSave* save = LevelManager::CurrentSave();
+    if (!save || CheckpointManager::ShouldContinue()) {
+        return;
+    }
+    save->SetCustom(Checkpoint::KEY_IN_DICTIONARY, "");
+    for (const ScriptableWithID* item : _removeFromLevelSave) {
+        if (item) {
+            save->SetCustom(item->ID, "");
+        }
+    }
+}
+
+void GameflowManager::OnLevelStart(const LevelInfo& level) {
+    const BiomeInfo* biome = LevelInfoExtensions::BiomeInfo(&level);
+    if (level.UnlockWhenPlay() && !IsUnlocked(biome)) {
+        Unlock(biome);
+    }
+}
+
+void GameflowManager::OnLevelUnload() const {
+    if (_goldenAutoTurnPickups) {
+        _goldenAutoTurnPickups->SetValue(false);
+    }
+}
+
+void GameflowManager::OnLevelUnlocked(const LevelInfo& level) const {
+    if (GameManager::Instance && GameManager::Instance->HasEndless && &level == _levelToUnlockEndless.Get()) {
+        Unlock(_endlessUnlock);
+    }
+}
+
+} // namespace bb
