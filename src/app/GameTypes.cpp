@@ -14,6 +14,8 @@
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
 #include "foundation/Audio/SoundTypes.h"
+#include "customisation/Decoration/DecorationTypes.h"
+#include "customisation/Crafting/CraftingTypes.h"
 
 namespace bb {
 
@@ -31,6 +33,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterScreenTypes(types);
     RegisterWidgetTypes(types);
     RegisterSoundTypes(types);
+    RegisterDecorationTypes(types);
+    RegisterCraftingTypes(types);
 }
 
 } // namespace bb
