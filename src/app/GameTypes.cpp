@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
 #include "character/levelfx/LevelFxTypes.h"
+#include "customisation/Crafting/CraftingTypes.h"
+#include "customisation/Decoration/DecorationTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Audio/SoundTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
@@ -13,9 +15,6 @@
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
-#include "foundation/Audio/SoundTypes.h"
-#include "customisation/Decoration/DecorationTypes.h"
-#include "customisation/Crafting/CraftingTypes.h"
 
 namespace bb {
 

@@ -1,8 +1,8 @@
 #include "customisation/Crafting/CraftingTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/Crafting/CraftingRecipeElement.h"
 #include "customisation/Crafting/CraftingRecipeInfo.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "customisation/Decoration/DecorationManagerSaver.h"
 #include "customisation/Decoration/DecorationManagerUtils.h"
 #include "engine/scene/Component.h"

@@ -21,8 +21,9 @@ DecorationInfo* DecorationManagerUtils::GetDecorationInfoFromID(const std::strin
 
 std::vector<DecorationInfo*> DecorationManagerUtils::GetDecorationsBySet(const SetInfo* set,
                                                                          const DecorationCondition& condition) const {
-    return GetDecorations(
-        [&](DecorationInfo& decoration) { return decoration.Set.Get() == set && (!condition || condition(decoration)); });
+    return GetDecorations([&](DecorationInfo& decoration) {
+        return decoration.Set.Get() == set && (!condition || condition(decoration));
+    });
 }
 
 std::vector<DecorationInfo*> DecorationManagerUtils::GetDecorations(const DecorationCondition& condition) const {

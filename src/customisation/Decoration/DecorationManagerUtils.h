@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "customisation/Decoration/DecorationInfo.h"
 
 namespace bb {
@@ -20,7 +21,8 @@ public:
     // Both may answer none.
     DecorationInfo* GetEquippedDecorationByType(DecorationType* type) const;
     DecorationInfo* GetDecorationInfoFromID(const std::string& id) const;
-    std::vector<DecorationInfo*> GetDecorationsBySet(const SetInfo* set, const DecorationCondition& condition = {}) const;
+    std::vector<DecorationInfo*> GetDecorationsBySet(const SetInfo* set,
+                                                     const DecorationCondition& condition = {}) const;
     std::vector<DecorationInfo*> GetDecorations(const DecorationCondition& condition = {}) const;
 
     // Moves each two states on: one not yet found becomes craftable, a new one equipable.

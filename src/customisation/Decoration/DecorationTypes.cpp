@@ -1,9 +1,9 @@
 #include "customisation/Decoration/DecorationTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/Decoration/Decoration.h"
 #include "customisation/Decoration/DecorationInfo.h"
 #include "customisation/Decoration/DecorationManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

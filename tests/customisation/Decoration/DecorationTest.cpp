@@ -1,10 +1,10 @@
-#include "support/EngineTest.h"
 #include "customisation/Crafting/CraftingRecipeInfo.h"
 #include "customisation/Decoration/Decoration.h"
 #include "customisation/Decoration/DecorationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {

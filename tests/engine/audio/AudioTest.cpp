@@ -1,8 +1,8 @@
-#include "support/EngineTest.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SoundController.h"
 #include "engine/audio/SoundGroup.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {

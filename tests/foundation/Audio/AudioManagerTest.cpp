@@ -1,7 +1,7 @@
-#include "support/EngineTest.h"
 #include "engine/physics/Body.h"
 #include "foundation/Audio/AudioAgent.h"
 #include "foundation/Audio/AudioManagerForSoundGroups.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {

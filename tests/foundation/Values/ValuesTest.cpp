@@ -1,6 +1,6 @@
-#include "support/EngineTest.h"
 #include "engine/ui/Text.h"
 #include "foundation/Values/ScriptableValue.h"
+#include "support/EngineTest.h"
 
 namespace bb {
 namespace {
