@@ -1,14 +1,17 @@
 #include "character/levelfx/LevelFxTypes.h"
 
+#include "character/levelfx/AnimationController.h"
 #include "character/levelfx/DayNightAgent.h"
 #include "character/levelfx/DayNightCycle.h"
 #include "character/levelfx/Light2DPulsing.h"
 #include "character/levelfx/ShowByIndexKinds.h"
+#include "character/levelfx/SkeletonEventRelay.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace bb {
 
 void RegisterLevelFxTypes(TypeRegistry& types) {
+    types.Add<AnimationController>();
     types.Add<DayNightAgent>();
     types.Add<DayNightCycle>();
     types.Add<Light2DPulsing>();
@@ -17,6 +20,8 @@ void RegisterLevelFxTypes(TypeRegistry& types) {
     types.Add<ShowByIndexSpriteRendererColor>();
     types.Add<ShowByIndexSpriteRendererSprite>();
     types.Add<ShowByIndexSpriteShapeTexture>();
+    types.Add<SkeletonEventRelayForAnimation>();
+    types.Add<SkeletonEventRelayForGraphic>();
 }
 
 } // namespace bb

@@ -45,6 +45,8 @@ public:
 
     // Where the sprite has paint. Decodes the picture when nobody has yet: ask only while drawing.
     const Coverage& Paint() const;
+    // For a copy of a whole picture, that picture's own texture; else none.
+    const TexturePtr& Original() const { return _original; }
     // Declares this sprite a copy of `original` on another texture: it takes its exact size and its paint.
     void MarkAsCopyOf(const Sprite& original);
 

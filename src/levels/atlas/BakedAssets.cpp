@@ -1,25 +1,22 @@
 #include "levels/atlas/BakedAssets.h"
 
-#include <vector>
+#include <map>
+#include <typeindex>
 
 namespace bb {
 namespace {
 
-struct Use {
-    std::shared_ptr<const Tracked> Asset;
-    Ref<const Tracked> User;
-};
-
-std::vector<Use> uses;
+std::map<std::pair<Ref<const Tracked>, std::type_index>, std::shared_ptr<const Tracked>> assetsByUser;
 
 } // namespace
 
 void BakedAssets::Keep(std::shared_ptr<const Tracked> asset, const Tracked& user) {
-    uses.push_back({std::move(asset), &user});
+    const Tracked& kind = *asset;
+    assetsByUser[{&user, typeid(kind)}] = std::move(asset);
 }
 
 void BakedAssets::Sweep() {
-    std::erase_if(uses, [](const Use& use) { return !use.User; });
+    std::erase_if(assetsByUser, [](const auto& entry) { return !entry.first.first; });
 }
 
 } // namespace bb

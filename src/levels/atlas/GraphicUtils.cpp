@@ -9,9 +9,10 @@ namespace bb {
 namespace {
 
 std::shared_ptr<Sprite> CopyToAtlas(AtlassBuilder& builder, const Sprite& sprite, float maxPixelsPerUnit) {
-    TexturePtr texture = sprite.GetTexture();
-    Rect area = sprite.TextureRect();
-    float pixelsPerUnit = sprite.PixelsPerUnit();
+    // Copying a copy would blur it and keep every earlier page alive, one more with each level.
+    TexturePtr texture = sprite.Original() ? sprite.Original() : sprite.GetTexture();
+    Rect area = sprite.Original() ? Rect{{0, 0}, texture->Size()} : sprite.TextureRect();
+    float pixelsPerUnit = area.Width() / sprite.WorldSize().x;
     // The sprite's own sides decide, since it may lie on a larger texture.
     const float ratio = std::min({1.0f, GraphicUtils::MAX_SPRITE_SIDE / std::max(area.Width(), area.Height()),
                                   maxPixelsPerUnit / pixelsPerUnit});

@@ -1,0 +1,76 @@
+#include "character/levelfx/SkeletonEventRelay.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "foundation/Utils/FancyLogger.h"
+
+namespace bb {
+namespace {
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+} // namespace
+
+void SkeletonEventRelay::EventStruct::Describe(Type<EventStruct>& type) {
+    type.Field("Name", &EventStruct::Name).Field("Event", &EventStruct::Event);
+}
+
+void SkeletonEventRelay::Describe(Type<SkeletonEventRelay>& type) {
+    type.Field("_events", &SkeletonEventRelay::_events);
+}
+
+void SkeletonEventRelay::OnEnable() {
+    if (AnimationState* state = State()) {
+        state->OnEvent.Add(this, &SkeletonEventRelay::OnEvent);
+        Report("subscribed");
+    }
+}
+
+void SkeletonEventRelay::OnDisable() {
+    if (AnimationState* state = State()) {
+        state->OnEvent.Remove(this);
+        Report("unsubscribed");
+    }
+}
+
+void SkeletonEventRelay::OnEvent(const TrackEntry&, const std::string& eventName) {
+    const std::string name = Lowered(eventName);
+    const std::string cause = fmt::format(" by <b>{}</b>", name);
+    for (const EventStruct& entry : _events) {
+        Report("triggered", cause);
+        if (entry.Name.empty() || Lowered(entry.Name) == name) {
+            entry.Event();
+            Report("triggered", cause);
+        }
+    }
+}
+
+void SkeletonEventRelay::Report(std::string_view what, std::string_view ending) const {
+    FancyLogger::LogActorsMobsBots(
+        fmt::format("{} {} on <b>{}</b>{}", TypeName(typeid(*this)), what, GetObject().Name(), ending));
+}
+
+void SkeletonEventRelayForAnimation::Describe(Type<SkeletonEventRelayForAnimation>& type) {
+    type.Base<SkeletonEventRelay>().Field("_skeletonAnimation", &SkeletonEventRelayForAnimation::_skeletonAnimation,
+                                          Required);
+}
+
+AnimationState* SkeletonEventRelayForAnimation::State() const {
+    return _skeletonAnimation ? &_skeletonAnimation->State() : nullptr;
+}
+
+void SkeletonEventRelayForGraphic::Describe(Type<SkeletonEventRelayForGraphic>& type) {
+    type.Base<SkeletonEventRelay>().Field("_skeletonGraphic", &SkeletonEventRelayForGraphic::_skeletonGraphic,
+                                          Required);
+}
+
+AnimationState* SkeletonEventRelayForGraphic::State() const {
+    return _skeletonGraphic ? &_skeletonGraphic->State() : nullptr;
+}
+
+} // namespace bb

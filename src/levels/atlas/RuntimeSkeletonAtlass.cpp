@@ -1,0 +1,17 @@
+#include "levels/atlas/RuntimeSkeletonAtlass.h"
+
+#include "levels/atlas/BakedAssets.h"
+#include "levels/atlas/SkeletonAtlasBuilder.h"
+
+namespace bb {
+
+void RuntimeSkeletonAtlass::Describe(Type<RuntimeSkeletonAtlass>& type) {
+    type.Field("Animations", &RuntimeSkeletonAtlass::Animations);
+}
+
+void RuntimeSkeletonAtlass::OnFirstFrame() {
+    BakedAssets::Sweep();
+    SkeletonAtlasBuilder::Bake(std::vector<SkeletonAnimation*>(Animations.begin(), Animations.end()));
+}
+
+} // namespace bb

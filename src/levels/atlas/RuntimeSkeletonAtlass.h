@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/skeleton/SkeletonAnimation.h"
+
+namespace bb {
+
+// Moves the pictures of the listed skeletons onto shared atlas pages, on its first frame.
+class RuntimeSkeletonAtlass final : public Component {
+public:
+    static void Describe(Type<RuntimeSkeletonAtlass>& type);
+
+    std::vector<Ref<SkeletonAnimation>> Animations;
+
+private:
+    void OnFirstFrame() override;
+};
+
+} // namespace bb

@@ -1,0 +1,57 @@
+#include "levels/atlas/SkeletonAtlasBuilder.h"
+
+#include <algorithm>
+
+#include "levels/atlas/BakedAssets.h"
+#include "levels/atlas/GraphicUtils.h"
+
+namespace bb {
+namespace {
+
+const TexturePtr& OwnTexture(const Sprite& picture) {
+    return picture.Original() ? picture.Original() : picture.GetTexture();
+}
+
+} // namespace
+
+void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
+    AtlassBuilder pages;
+    SkeletonAtlasBuilder builder(pages);
+    for (SkeletonAnimation* skeleton : skeletons) {
+        if (skeleton && skeleton->GetData()) {
+            skeleton->Initialize(&builder.GetReplacements(*skeleton->GetData()));
+            BakedAssets::Keep(builder._products, *skeleton);
+        }
+    }
+    pages.Complete();
+}
+
+bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
+    return std::ranges::all_of(data.Pictures(), [](const Sprite* picture) {
+        return std::max(OwnTexture(*picture)->Width(), OwnTexture(*picture)->Height()) <= MAX_PICTURE_SIDE;
+    });
+}
+
+SkeletonData& SkeletonAtlasBuilder::GetReplacements(SkeletonData& source) {
+    const auto [entry, isNew] = _products->Replacements.try_emplace(&source);
+    if (isNew && Valid(source)) {
+        entry->second = source.CopyWithPictures([this](Sprite& picture) { return Ref(&Place(picture)); });
+    }
+    return entry->second ? *entry->second : source;
+}
+
+Sprite& SkeletonAtlasBuilder::Place(Sprite& picture) {
+    std::unique_ptr<Sprite>& copy = _products->Pictures[&picture];
+    if (copy) {
+        return *copy;
+    }
+    const TexturePtr& texture = OwnTexture(picture);
+    const Vec2 size = glm::min(texture->Size(), picture.WorldSize() * GraphicUtils::UsefulPixelsPerUnit());
+    const AtlasSlot slot = _atlasBuilder.CreateSprite(texture, RoundToInt(size.x), RoundToInt(size.y));
+    copy = Sprite::Create(picture.AssetName(), slot.Page, slot.FromBottom(), picture.Pivot(),
+                          size.x / picture.WorldSize().x);
+    copy->MarkAsCopyOf(picture);
+    return *copy;
+}
+
+} // namespace bb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "levels/atlas/AtlassBuilder.h"
+
+namespace bb {
+
+// Makes copies of skeleton data whose pictures lie on atlas pages.
+class SkeletonAtlasBuilder {
+public:
+    static constexpr int MAX_PICTURE_SIDE = 1024;
+
+    // Gives each skeleton its replacement data, on pages that they share, and starts it afresh.
+    static void Bake(std::span<SkeletonAnimation* const> skeletons);
+    // False when one of its pictures is too large to share a page.
+    static bool Valid(const SkeletonData& data);
+
+    explicit SkeletonAtlasBuilder(AtlassBuilder& atlasBuilder) : _atlasBuilder(atlasBuilder) {}
+
+    // The same copy for every call with that source; the source itself when it is not valid.
+    // A copy lives as long as this builder, and after that as long as the skeletons that Bake gave it to.
+    SkeletonData& GetReplacements(SkeletonData& source);
+
+private:
+    // Everything that one builder has made.
+    struct Products : Tracked {
+        std::map<const SkeletonData*, std::shared_ptr<SkeletonData>> Replacements;
+        std::map<const Sprite*, std::unique_ptr<Sprite>> Pictures;
+    };
+
+    Sprite& Place(Sprite& picture);
+
+    AtlassBuilder& _atlasBuilder;
+    std::shared_ptr<Products> _products = std::make_shared<Products>();
+};
+
+} // namespace bb
