@@ -15,6 +15,8 @@
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
+#include "foundation/Audio/SoundTypes.h"
+#include "foundation/startup/StartupTypes.h"
 
 namespace bb {
 
@@ -34,6 +36,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSoundTypes(types);
     RegisterDecorationTypes(types);
     RegisterCraftingTypes(types);
+    RegisterStartupTypes(types);
 }
 
 } // namespace bb

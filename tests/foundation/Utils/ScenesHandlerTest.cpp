@@ -17,7 +17,7 @@ public:
 
 private:
     void Action() override {
-        RanCovered = Popup::All().at(0)->GetVisibility() == Visibility::Visible;
+        RanCovered = IsCovered() && Time::RealNow() > 0.74;
         GetObject().DestroyNow();
     }
 };
