@@ -12,11 +12,10 @@
 #include "foundation/Save/SaveTypes.h"
 #include "foundation/Utils/UtilsTypes.h"
 #include "foundation/Values/ValueTypes.h"
+#include "foundation/startup/StartupTypes.h"
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
-#include "foundation/Audio/SoundTypes.h"
-#include "foundation/startup/StartupTypes.h"
 
 namespace bb {
 

@@ -1,9 +1,11 @@
-#include <fstream>
-#include <sys/stat.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "content/source/Folders.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/ContentServer.h"
@@ -19,8 +21,9 @@ protected:
     void StartGame() {
         // A named pipe carries the game's answers back.
         ASSERT_EQ(mkfifo(_answersPath.c_str(), S_IRWXU), 0);
-        const std::string command = fmt::format("LC_ALL=C '{}' --data-dir '{}' --content {} - > '{}'",
-                                                (_programs / "playtest").string(), _data.Path(), Server.Url(), _answersPath);
+        const std::string command =
+            fmt::format("LC_ALL=C '{}' --data-dir '{}' --content {} - > '{}'", (_programs / "playtest").string(),
+                        _data.Path(), Server.Url(), _answersPath);
         _game = popen(command.c_str(), "w");
         _answers.open(_answersPath);
     }

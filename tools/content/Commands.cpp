@@ -6,19 +6,35 @@
 
 #include "content/pack/BundleWriter.h"
 #include "content/source/Folders.h"
+#include "engine/content/PackedData.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Files.h"
+#include "foundation/Utils/AddresableResources.h"
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
 
+// An asset that is named into a preloaded folder but lacks its label would never be found there.
+void CheckPreloadedFolder(const AddressableResourcesFolderDefineAttribute& folder, CheckedContent& content) {
+    const std::string name = folder.FolderName;
+    const std::string label = AddresableResources::PreloadTagPrefix + name;
+    for (const CheckedEntry& entry : content.Entries) {
+        const ContentLocation& location = entry.Location;
+        if (location.PrimaryKey.starts_with(name + "/") && std::ranges::count(location.Labels, label) == 0) {
+            content.Problems.push_back(fmt::format(
+                "{}: '{}' needs the label {}", UnpackData(entry.Bytes).Place.ToString(), location.PrimaryKey, label));
+        }
+    }
+}
+
 CheckedContent CheckAndReport(const std::string& sourceFolder) {
     CheckedContent content = CheckContent(sourceFolder, MediaCache(DefaultMediaCache()));
+    CheckPreloadedFolder(UI_RESOURCES, content);
     for (const std::string& problem : content.Problems) {
         fmt::print(stderr, "{}\n", problem);
     }

@@ -2,14 +2,9 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/ui/DrawEffect.h"
+#include "engine/ui/UiSettings.h"
 
 namespace bb {
-namespace {
-
-constexpr float SINK_SECONDS = 0.07f;
-constexpr float RISE_SECONDS = 0.25f;
-
-} // namespace
 
 void Control::Describe(Type<Control>& type) {
     type.WakeOrder(ENGINE_ORDER)
@@ -33,13 +28,13 @@ void Control::Modify(UiState& state) const {
 void Control::OnPointerDown(const PointerEvent&) {
     if (IsUsable()) {
         Tweens::Kill(this);
-        Tweens::To(this, &Control::_scale, PressedScale, SINK_SECONDS).Unscaled();
+        Tweens::To(this, &Control::_scale, PressedScale, UiSettings::Current().SinkSeconds).Unscaled();
     }
 }
 
 void Control::OnPointerUp(const PointerEvent&) {
     Tweens::Kill(this);
-    Tweens::To(this, &Control::_scale, 1, RISE_SECONDS).SetEase(Ease::OutBack).Unscaled();
+    Tweens::To(this, &Control::_scale, 1, UiSettings::Current().RiseSeconds).SetEase(Ease::OutBack).Unscaled();
 }
 
 void Control::PlaySound() const {}

@@ -3,12 +3,10 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/UiSettings.h"
 
 namespace bb {
 namespace {
-
-// How far a press may wander and still be a tap, in screen heights.
-constexpr float DRAG_THRESHOLD = 0.02f;
 
 template <class Handler>
 std::vector<Ref<Handler>> Remember(const Object* object) {
@@ -58,7 +56,8 @@ void PointerDispatcher::Move() {
     if (_dragged.empty()) {
         return;
     }
-    if (!_dragging && glm::distance(_event.Position, _event.PressPosition) > DRAG_THRESHOLD * Screen::Size().y) {
+    if (!_dragging &&
+        glm::distance(_event.Position, _event.PressPosition) > UiSettings::Current().DragThreshold * Screen::Size().y) {
         _dragging = true;
         if (_pressedObject != _draggedObject) {
             EndPress(false);

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSettings.h"
 #include "engine/ui/View.h"
 
 namespace bb {
@@ -32,7 +33,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Raycaster>().Add<PointerRelay>().Add<Button>().Add<Toggle>().Add<ToggleGroup>();
     types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>();
     types.Add<Row>().Add<Column>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>().Add<AspectRatioFitter>();
-    types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>();
+    types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>().Add<UiSettings>();
 }
 
 void InstallUi() {

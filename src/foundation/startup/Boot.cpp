@@ -68,7 +68,7 @@ Task<bool> Boot::DownloadTranslations() {
     const bool found = AddressablesUtils::IsDoneWithPopup(lookup, Retry());
     const std::vector<ContentLocation> locations = lookup.Result();
     lookup.Release();
-    co_return found && co_await Download(Content::DownloadDependencies(locations), "Translations");
+    co_return found&& co_await Download(Content::DownloadDependencies(locations), "Translations");
 }
 
 Task<bool> Boot::Download(ContentHandle download, std::string what) {

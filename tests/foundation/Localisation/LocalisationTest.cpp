@@ -1,5 +1,7 @@
 #include <cstdlib>
+
 #include <gmock/gmock.h>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"

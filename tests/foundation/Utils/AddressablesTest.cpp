@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "engine/content/TextAsset.h"
 #include "engine/device/Device.h"
 #include "engine/render/SpriteRenderer.h"

@@ -78,9 +78,9 @@ TEST_F(ScenesHandlerTest, AnAgentChangesScenesBehindTheCover) {
 TEST_F(ScenesHandlerTest, ARequestThatFailsOrStartsNothingStillTakesTheCoverDown) {
     auto& agent = Find<ScenesAgent>("Both");
     ScenesHandler::LoadScene("Map");
-    const std::function<void()> requests[] = {
-        [&] { agent.LoadScene("Nonesuch"); }, [&] { agent.LoadScene("Nonesuch"); }, [&] { agent.LoadScene("Map"); },
-        [&] { agent.UnloadScene("Nonesuch"); }};
+    const std::function<void()> requests[] = {[&] { agent.LoadScene("Nonesuch"); },
+                                              [&] { agent.LoadScene("Nonesuch"); }, [&] { agent.LoadScene("Map"); },
+                                              [&] { agent.UnloadScene("Nonesuch"); }};
     for (const auto& request : requests) {
         request();
         Advance(1);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "foundation/Localisation/LocalisationManager.h"
@@ -20,9 +21,11 @@ protected:
     void Start(const std::string& intro = "") {
         Project.Write("boot.yaml", R"(
 built-in: true
-scenes: {Boot: [{Text: {}, Boot: {_sceneReference: Main, _progressText: ., _introSceneReference: ")" + intro + R"("}}]}
+scenes: {Boot: [{Text: {}, Boot: {_sceneReference: Main, _progressText: ., _introSceneReference: ")" +
+                                       intro + R"("}}]}
 )");
-        Project.Write("main.yaml", "scenes: {Main: [{name: Home}]}\ntexts: {Hi: {en: Hi, ro: Salut, hu: Szia, pt: Oi}}");
+        Project.Write("main.yaml",
+                      "scenes: {Main: [{name: Home}]}\ntexts: {Hi: {en: Hi, ro: Salut, hu: Szia, pt: Oi}}");
         Project.Write("intro.yaml", "scenes: {Intro: []}");
         Project.Write("ui/a.yaml", "labels: [Preload-BundleResources]\nassets: {BundleResources/A: {type: TextAsset}}");
         ASSERT_THAT(Project.Build(), testing::IsEmpty());

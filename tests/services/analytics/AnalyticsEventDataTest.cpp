@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "services/analytics/AnalyticsEventData.h"
 
 namespace bb {
