@@ -166,3 +166,10 @@ void Window::Close() {
 }
 
 } // namespace bb
+
+#if __has_feature(address_sanitizer)
+// The graphics driver is unloaded with the window, and what it meant to keep for good then looks lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}
+#endif
