@@ -3,6 +3,7 @@
 #include "character/levelfx/LevelFxTypes.h"
 #include "customisation/Crafting/CraftingTypes.h"
 #include "customisation/Decoration/DecorationTypes.h"
+#include "customisation/Cosmetics/CosmeticsTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Audio/SoundTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDecorationTypes(types);
     RegisterCraftingTypes(types);
     RegisterStartupTypes(types);
+    RegisterCosmeticsTypes(types);
 }
 
 } // namespace bb

@@ -1,15 +1,21 @@
 #include "character/CharacterTypes.h"
 
+#include "character/Actor/ActorAirJump.h"
+#include "character/Actor/ActorAttackMelee.h"
 #include "character/Actor/ActorCameraTarget.h"
 #include "character/Actor/ActorColliders.h"
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorControllerEvents.h"
 #include "character/Actor/ActorControllerSettings.h"
+#include "character/Actor/ActorEffects.h"
+#include "character/Actor/ActorFeedback.h"
 #include "character/Actor/ActorInfo.h"
 #include "character/Actor/ActorInfoMedia.h"
+#include "character/Actor/ActorLand.h"
 #include "character/Actor/ActorLevelComplete.h"
 #include "character/Actor/ActorLoseInfo.h"
 #include "character/Actor/ActorPlaceLocal.h"
+#include "character/Actor/ActorSpedUpTrail.h"
 #include "character/Checkpoint/Checkpoint.h"
 #include "character/Checkpoint/CheckpointDestroyer.h"
 #include "character/Checkpoint/CheckpointHide.h"
@@ -42,6 +48,9 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ActorControllerSettings>().Add<ActorControllerSettingsOverride>();
     types.Add<ActorController>().Add<ActorColliders>().Add<ActorControllerEvents>();
     types.Add<ActorPlaceLocal>().Add<ActorLevelComplete>().Add<ActorCameraTarget>();
+    types.Add<ActorEffects>().Add<ActorEffectsSettings>().Add<ActorAirJump>().Add<ActorFeedback>();
+    types.Add<ActorLand>().Add<ActorLandSettings>().Add<ActorSpedUpTrail>();
+    types.Add<ActorAttackMelee>().Add<ActorAttackSlam>();
     types.Add<InputManager>().Add<ActorInput>().Add<InputAgent>();
 
     types.Add<ActorBounce>().Add<ActorBounceFixed>().Add<ActorClimb>().Add<ActorLedge>().Add<ActorSlide>();

@@ -6,6 +6,7 @@
 #include "app/GameTypes.h"
 #include "content/Commands.h"
 #include "content/Picture.h"
+#include "content/Poses.h"
 #include "content/source/Folders.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -28,11 +29,21 @@ int main(int argc, char** argv) try {
     picture->add_option("--to", shot.To, "The x to end at");
     picture->add_option("--scale", shot.Scale, "Pixels to a world unit")->check(CLI::PositiveNumber);
     picture->add_option("--seconds", shot.Seconds, "How long it runs first")->check(CLI::NonNegativeNumber);
+    bb::PosesOptions sheet;
+    CLI::App* poses = app.add_subcommand("poses", "Draw moments of a skeleton's animations as one PNG");
+    poses->add_option("skeleton", sheet.Skeleton, "The skeleton")->required();
+    poses->add_option("file", sheet.File, "The PNG to write")->required();
+    poses->add_option("--animations", sheet.Animations, "Only these animations")->delimiter(',');
+    poses->add_option("--skins", sheet.Skins, "The skins to wear together")->delimiter(',');
+    poses->add_option("--frames", sheet.Frames, "Moments of each animation")->check(CLI::Range(1, 12));
     CLI11_PARSE(app, argc, argv);
 
     bb::RegisterGameTypes(bb::TypeRegistry::Shared());
     if (build->parsed()) {
         return bb::BuildCommand(sources, output);
+    }
+    if (poses->parsed()) {
+        return bb::PosesCommand(sources, sheet);
     }
     if (picture->parsed()) {
         return bb::PictureCommand(sources, shot);

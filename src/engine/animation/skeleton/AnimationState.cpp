@@ -113,8 +113,8 @@ Pose AnimationState::CurrentPose() const {
 
 void AnimationState::Begin(int track, std::shared_ptr<const Animation> clip, bool loop, float mixDuration) {
     std::shared_ptr<TrackEntry> previous = mixDuration > 0 ? _tracks[track] : nullptr;
-    // One that never ran has never been seen.
-    if (previous && previous->Time == 0) {
+    // One that had yet to start blending in has never been seen.
+    if (previous && previous->Time == 0 && previous->Previous) {
         previous = previous->Previous;
     }
     const auto entry = std::make_shared<TrackEntry>(TrackEntry{track, std::move(clip), loop, 0, mixDuration, previous});

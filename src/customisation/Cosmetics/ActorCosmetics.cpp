@@ -1,0 +1,155 @@
+#include "customisation/Cosmetics/ActorCosmetics.h"
+
+#include "character/Actor/ActorController.h"
+#include "character/Actor/ActorEffects.h"
+#include "character/Actor/ActorInfo.h"
+#include "customisation/Cosmetics/CosmeticsManager.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "foundation/Utils/FancyLogger.h"
+#include "foundation/Utils/LowerCase.h"
+
+namespace bb {
+namespace {
+
+bool PutOn(Skin& skin, const SkeletonData& data, const CosmeticsInfo& piece) {
+    const int slot = data.FindSlot(piece.SlotName);
+    if (slot < 0) {
+        FancyLogger::LogContent("Skeleton slot index not found for slot name " + piece.SlotName + ".", true);
+        return false;
+    }
+    const Attachment* attachment = piece.Skin() ? piece.Skin()->GetAttachment(slot, piece.SlotName) : nullptr;
+    if (!attachment) {
+        FancyLogger::LogContent(
+            fmt::format("Attachment not found for slot index {0} and slot name {1}.", slot, piece.SlotName), true);
+        return false;
+    }
+    skin.SetAttachment(slot, piece.SlotName, *attachment);
+    return true;
+}
+
+std::string Listing(const Object& dressed, const ActorInfo* character, const CosmeticsList& pieces) {
+    std::string text = fmt::format("<<{}>> ({}) Cosmetics:\n", dressed.Name(), character ? character->Name : "");
+    std::string_view separator;
+    for (const CosmeticsInfo* piece : pieces) {
+        if (piece) {
+            text += fmt::format("{}{} = <<{}>> [OK]", separator, piece->SlotName, piece->Name);
+            separator = ",\n";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void ActorCosmetics::Describe(Type<ActorCosmetics>& type) {
+    type.Field("LiveUpdate", &ActorCosmetics::LiveUpdate)
+        .Field("_actorInfo", &ActorCosmetics::_actorInfo)
+        .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos)
+        .Action("ChangeActorInfo", &ActorCosmetics::ChangeActorInfo);
+}
+
+SkeletonData* ActorCosmetics::GetDataAsset(const ActorInfo* character) {
+    const auto* effects =
+        character && character->ActorController ? character->ActorController->Get<ActorEffects>() : nullptr;
+    return effects && effects->Skeleton() ? effects->Skeleton()->GetData() : nullptr;
+}
+
+void ActorCosmetics::ChangeActorInfo(ActorInfo* character) {
+    SetActorInfo(character, false);
+    OnActorInfoChanged();
+}
+
+void ActorCosmetics::SetActorInfo(ActorInfo* character, bool force) {
+    if (!character || (character == _actorInfo.Get() && !force)) {
+        return;
+    }
+    _actorInfo = character;
+    SetDataAsset(GetDataAsset(character));
+    if (LiveUpdate && CosmeticsManager::Instance) {
+        _cosmeticsInfos = CosmeticsManager::Instance->Utils.GetCosmeticsForActorInfo(character);
+    }
+    ChangeCosmetics(_cosmeticsInfos);
+}
+
+void ActorCosmetics::ChangeCosmetics(const CosmeticsList& pieces) {
+    const CosmeticsManager* manager = CosmeticsManager::Instance;
+    AnimatedSkeleton* skeleton = DressedSkeleton();
+    if (!manager || !skeleton || !skeleton->GetData()) {
+        return;
+    }
+    const SkeletonData& data = *skeleton->GetData();
+    Skin skin{"My Skin"};
+    if (manager->DefaultSkinIndex >= 0 && manager->DefaultSkinIndex < std::ssize(data.Skins)) {
+        skin.CopySkin(data.Skins[manager->DefaultSkinIndex]);
+    } else {
+        FancyLogger::LogContent(fmt::format("<<{}>> has no skin {}.", data.AssetName(), manager->DefaultSkinIndex),
+                                true);
+    }
+    for (const CosmeticsInfo* piece : pieces) {
+        if (piece && !PutOn(skin, data, *piece)) {
+            return;
+        }
+    }
+    if (!pieces.empty()) {
+        FancyLogger::LogActorsMobsBots("Changed Cosmetics on " +
+                                       (manager->LogActivity ? Listing(GetObject(), _actorInfo, pieces) : ""));
+    }
+    skeleton->SetSkin(std::move(skin));
+    OnCosmeticsListChanged(pieces);
+}
+
+void ActorCosmetics::OnEnable() {
+    CosmeticsManager::OnCosmeticsChanged.Add(this, [this](ActorInfo& character, const CosmeticsList& worn) {
+        if (LiveUpdate && &character == _actorInfo.Get()) {
+            ChangeCosmetics(worn);
+        }
+    });
+    if (LiveUpdate) {
+        SetActorInfo(_actorInfo, true);
+    }
+}
+
+void ActorCosmetics::OnDisable() {
+    CosmeticsManager::OnCosmeticsChanged.Remove(this);
+}
+
+void ActorCosmetics::SetDataAsset(SkeletonData* data) {
+    AnimatedSkeleton* skeleton = DressedSkeleton();
+    if (!skeleton || !data) {
+        return;
+    }
+    // With the same data it plays on: screens choose an animation first and show the character afterwards.
+    if (skeleton->GetData() == data) {
+        skeleton->SetSkin(BaseSkinName(*data));
+    } else {
+        skeleton->Initialize(data, BaseSkinName(*data));
+    }
+}
+
+AnimatedSkeleton* ActorCosmeticsForImage::DressedSkeleton() const {
+    return GetObject().GetInChildren<SkeletonGraphic>(Include::Inactive);
+}
+
+std::string ActorCosmeticsForImage::BaseSkinName(const SkeletonData&) const {
+    return Rig::DEFAULT_SKIN;
+}
+
+SkeletonAnimation* ActorCosmeticsForSprite::Skeleton() const {
+    return GetObject().GetInChildren<SkeletonAnimation>(Include::Inactive);
+}
+
+AnimatedSkeleton* ActorCosmeticsForSprite::DressedSkeleton() const {
+    return Skeleton();
+}
+
+std::string ActorCosmeticsForSprite::BaseSkinName(const SkeletonData& data) const {
+    for (const Skin& skin : data.Skins) {
+        if (ToLower(skin.Name).find("base") != std::string::npos) {
+            return skin.Name;
+        }
+    }
+    return "";
+}
+
+} // namespace bb

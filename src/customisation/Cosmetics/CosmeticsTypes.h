@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterCosmeticsTypes(TypeRegistry& types);
+
+} // namespace bb
