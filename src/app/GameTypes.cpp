@@ -1,12 +1,14 @@
 #include "app/GameTypes.h"
 
+#include "character/CharacterTypes.h"
 #include "character/levelfx/LevelFxTypes.h"
+#include "customisation/Cosmetics/CosmeticsTypes.h"
 #include "customisation/Crafting/CraftingTypes.h"
 #include "customisation/Decoration/DecorationTypes.h"
-#include "customisation/Cosmetics/CosmeticsTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Audio/SoundTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
+#include "foundation/Game/GameManagerTypes.h"
 #include "foundation/Localisation/LocalisationTypes.h"
 #include "foundation/Lock/LockTypes.h"
 #include "foundation/Possession/PossessionTypes.h"
@@ -14,6 +16,7 @@
 #include "foundation/Utils/UtilsTypes.h"
 #include "foundation/Values/ValueTypes.h"
 #include "foundation/startup/StartupTypes.h"
+#include "levels/LevelTypes.h"
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
@@ -28,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPossessionTypes(types);
     RegisterCurrencyTypes(types);
     RegisterLockTypes(types);
+    RegisterCharacterTypes(types);
     RegisterAtlasTypes(types);
     RegisterLevelFxTypes(types);
     RegisterLocalisationTypes(types);
@@ -38,6 +42,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCraftingTypes(types);
     RegisterStartupTypes(types);
     RegisterCosmeticsTypes(types);
+    RegisterLevelTypes(types);
+    RegisterGameManagerTypes(types);
 }
 
 } // namespace bb

@@ -9,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiQueries.h"
+#include "foundation/startup/GameflowManager.h"
+#include "levels/Level/ChapterInfo.h"
+#include "levels/Level/LevelManager.h"
 #include "playtest/Condition.h"
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
@@ -96,6 +99,24 @@ Step KeyLine(Words& words) {
     return ThenAFrame([key] { Input::QueueKey(*key); });
 }
 
+Step LevelLine(Words& words) {
+    return [id = words.TakeName("a level's id")](Player& player) {
+        const auto isReady = [] {
+            return GameflowManager::Instance && GameflowManager::Instance->HasChosenFirstScreen() &&
+                   !LevelManager::Instance->IsBusy();
+        };
+        if (!player.WaitUntil(isReady, DEFAULT_PATIENCE)) {
+            throw PlayFailure("the game did not get ready for a level");
+        }
+        const std::vector<LevelInfo*> levels = LevelManager::Instance->ChapterInfos->GetAllLevelInfos();
+        const auto level = std::ranges::find(levels, id, &LevelInfo::ID);
+        if (level == levels.end()) {
+            throw PlayFailure("there is no such level");
+        }
+        LevelManager::Instance->PlayLevel(*level);
+    };
+}
+
 template <bool PAUSED>
 Step PauseLine(Words&) {
     return [](Player& player) {
@@ -150,6 +171,7 @@ Step ParseStep(Words& words) {
         {"release", ReleaseLine},
         {"swipe", SwipeLine},
         {"key", KeyLine},
+        {"level", LevelLine},
         {"pause-app", PauseLine<true>},
         {"resume-app", PauseLine<false>},
         {"network", NetworkLine},

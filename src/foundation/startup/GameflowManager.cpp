@@ -1,7 +1,10 @@
 #include "foundation/startup/GameflowManager.h"
 
+#include "character/Actor/ActorInfo.h"
 #include "character/Checkpoint/Checkpoint.h"
 #include "character/Checkpoint/CheckpointManager.h"
+#include "customisation/Cosmetics/CosmeticsManager.h"
+#include "customisation/Decoration/DecorationManager.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +12,7 @@
 #include "foundation/Game/GameManager.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "foundation/Save/SaveManager.h"
 #include "levels/Level/BiomeInfo.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/LevelInfo.h"
@@ -29,6 +33,21 @@ void Unlock(const ScriptableWithID* item) {
     }
 }
 
+// Equipping a decoration that is equipped already would take it off.
+void EquipDecorations(const SetInfo* set) {
+    DecorationManager* manager = DecorationManager::Instance;
+    if (set && manager) {
+        manager->AddDecorationsFromASet(
+            set, [&](DecorationInfo& piece) { return !manager->Utils.IsDecorationEquipped(&piece); });
+    }
+}
+
+void UnlockDecorations(const SetInfo* set) {
+    if (set && DecorationManager::Instance) {
+        DecorationManager::Instance->Utils.UnlockDecorationsFromASet(set);
+    }
+}
+
 LevelInfo* FirstLevel() {
     if (!LevelInfoExtensions::IsLevelManagerValid()) {
         return nullptr;
@@ -43,11 +62,18 @@ void GameflowManager::Describe(Type<GameflowManager>& type) {
     type.Field("_firstStarting", &GameflowManager::_firstStarting)
         .Field("_overlayCanvas", &GameflowManager::_overlayCanvas)
         .Field("_goldenAutoTurnPickups", &GameflowManager::_goldenAutoTurnPickups)
+        .Field("_infoPellik", &GameflowManager::_infoPellik)
+        .Field("_cosmeticsNoClub", &GameflowManager::CosmeticsNoClub)
+        .Field("_cosmeticsDefaultClub", &GameflowManager::CosmeticsDefaultClub)
         .Field("_helps", &GameflowManager::_helps)
         .Field("TutorialHand", &GameflowManager::TutorialHand)
         .Field("TutorialClub", &GameflowManager::TutorialClub)
         .Field("_lockInfosAtStart", &GameflowManager::_lockInfosAtStart)
         .Field("_unlockInfosAtStart", &GameflowManager::_unlockInfosAtStart)
+        .Field("_unlockDecorationSets", &GameflowManager::_unlockDecorationSets)
+        .Field("_equipDecorationSet", &GameflowManager::_equipDecorationSet)
+        .Field("_equipDecorationSetAlways", &GameflowManager::_equipDecorationSetAlways)
+        .Field("_setInfoOfTheEvent", &GameflowManager::_setInfoOfTheEvent)
         .Field("_eventKey", &GameflowManager::_eventKey)
         .Field("_eventPopupInCave", &GameflowManager::_eventPopupInCave)
         .Field("_unlockInfosAtEvent", &GameflowManager::_unlockInfosAtEvent)
@@ -80,10 +106,14 @@ void GameflowManager::OnViewMainEnabled() {
     if (std::exchange(_isFirstStartOfAnEvent, false) && _eventPopupInCave && _overlayCanvas) {
         Instantiate(*_eventPopupInCave, &_overlayCanvas->GetObject());
     }
+    CheckClubTutorial();
 }
 
 void GameflowManager::OnWake() {
     Instance = this;
+    SaveManager::OnSaveNotFound.Add(this, &GameflowManager::SetUpFirstStart);
+    PossessionManager::OnPossessionValueChangedBy.Add(
+        this, [this](const ScriptableWithID& item, const Possession&, int) { OnPossessionChanged(item); });
     LevelManager::OnLevelLoad.Add(this, &GameflowManager::OnLevelLoad);
     LevelManager::OnLevelStart.Add(this, &GameflowManager::OnLevelStart);
     LevelManager::OnLevelUnload.Add(this, &GameflowManager::OnLevelUnload);
@@ -93,6 +123,9 @@ void GameflowManager::OnWake() {
 }
 
 Routine GameflowManager::StartUp() {
+    if (!IsUnlocked(TutorialClub)) {
+        LockManager::OnUnlocked.Add(this, &GameflowManager::OnUnlocked);
+    }
     for (const ScriptableWithID* item : _lockInfosAtStart) {
         if (item && LockManager::Instance) {
             LockManager::Instance->Lock(item);
@@ -102,10 +135,12 @@ Routine GameflowManager::StartUp() {
     co_await NextFrame();
 
     const char* message = ChooseFirstScreen();
+    EquipDecorations(_equipDecorationSetAlways);
     if (message) {
         GameEventMessage::Send(message);
     }
     SetUpEvent();
+    _hasChosenFirstScreen = true;
 }
 
 const char* GameflowManager::ChooseFirstScreen() const {
@@ -120,12 +155,22 @@ const char* GameflowManager::ChooseFirstScreen() const {
     return "Splash";
 }
 
+void GameflowManager::SetUpFirstStart() const {
+    EquipDecorations(_equipDecorationSet);
+    std::ranges::for_each(_unlockDecorationSets, UnlockDecorations);
+}
+
 void GameflowManager::SetUpEvent() {
     if (_eventKey.empty() || Preferences::HasKey(_eventKey)) {
         return;
     }
     _isFirstStartOfAnEvent = true;
     std::ranges::for_each(_unlockInfosAtEvent, Unlock);
+    UnlockDecorations(_setInfoOfTheEvent);
+    if (_setInfoOfTheEvent && CosmeticsManager::Instance) {
+        std::ranges::for_each(CosmeticsManager::Instance->Utils.GetCosmeticsInASet(_setInfoOfTheEvent), Unlock);
+    }
+    EquipDecorations(_setInfoOfTheEvent);
     Preferences::SetInt(_eventKey, 1);
 }
 
@@ -142,11 +187,12 @@ void GameflowManager::OnLevelLoad() const {
     }
 }
 
-void GameflowManager::OnLevelStart(const LevelInfo& level) {
+void GameflowManager::OnLevelStart(const LevelInfo& level) const {
     const BiomeInfo* biome = LevelInfoExtensions::BiomeInfo(&level);
     if (level.UnlockWhenPlay() && !IsUnlocked(biome)) {
         Unlock(biome);
     }
+    CheckClubTutorial();
 }
 
 void GameflowManager::OnLevelUnload() const {
@@ -158,6 +204,37 @@ void GameflowManager::OnLevelUnload() const {
 void GameflowManager::OnLevelUnlocked(const LevelInfo& level) const {
     if (GameManager::Instance && GameManager::Instance->HasEndless && &level == _levelToUnlockEndless.Get()) {
         Unlock(_endlessUnlock);
+    }
+}
+
+void GameflowManager::CheckClubTutorial() const {
+    CosmeticsManager* outfits = CosmeticsManager::Instance;
+    if (!outfits) {
+        return;
+    }
+    if (!IsUnlocked(TutorialClub) && !GameManager::IsMultiplayer) {
+        outfits->AddCosmetics(_infoPellik, CosmeticsNoClub.Get(), true);
+    } else {
+        outfits->RemoveCosmetics(_infoPellik, CosmeticsNoClub);
+    }
+}
+
+void GameflowManager::OnUnlocked(const LockInfo& lock) {
+    if (lock.Item == TutorialClub) {
+        LockManager::OnUnlocked.Remove(this);
+        CheckClubTutorial();
+    }
+}
+
+// Putting on a piece that is worn already would take it off.
+void GameflowManager::OnPossessionChanged(const ScriptableWithID& item) const {
+    CosmeticsManager* outfits = CosmeticsManager::Instance;
+    if (!outfits || &item != CosmeticsDefaultClub.Get()) {
+        return;
+    }
+    CosmeticsInfo* piece = PossessionManager::Held(&item) > 0 ? CosmeticsDefaultClub : CosmeticsNoClub;
+    if (!outfits->Utils.HasCosmetics(_infoPellik, piece)) {
+        outfits->AddCosmetics(_infoPellik, piece, false);
     }
 }
 

@@ -7,10 +7,13 @@
 
 namespace bb {
 
+class ActorInfo;
 class Canvas;
+class CosmeticsInfo;
 class LevelInfo;
 class ScriptableWithID;
 class SetInfo;
+struct LockInfo;
 
 // The top-level flow: sets up a start of the game, chooses the first screen, and opens what playing levels opens.
 class GameflowManager final : public Component {
@@ -26,12 +29,16 @@ public:
     // Whether the level shows the work-in-progress popup in this kind of build.
     bool ShouldShowWip(const LevelInfo* level) const;
     int TutorialHandAmount() const;
+    bool HasChosenFirstScreen() const { return _hasChosenFirstScreen; }
     void StartStoryMode();
     // The home view has been shown.
     void OnViewMainEnabled();
 
     Ref<ScriptableWithID> TutorialHand;
     Ref<ScriptableWithID> TutorialClub;
+    // What the starting character holds while the club is locked or not owned, and otherwise.
+    Ref<CosmeticsInfo> CosmeticsNoClub;
+    Ref<CosmeticsInfo> CosmeticsDefaultClub;
 
 private:
     using Items = std::vector<Ref<ScriptableWithID>>;
@@ -41,20 +48,31 @@ private:
     Routine StartUp();
     // Plays the first level itself, or answers the message of the first screen.
     const char* ChooseFirstScreen() const;
+    void SetUpFirstStart() const;
     void SetUpEvent();
     void OnLevelLoad() const;
-    void OnLevelStart(const LevelInfo& level);
+    void OnLevelStart(const LevelInfo& level) const;
     void OnLevelUnload() const;
     void OnLevelUnlocked(const LevelInfo& level) const;
 
+    void CheckClubTutorial() const;
+    void OnUnlocked(const LockInfo& lock);
+    void OnPossessionChanged(const ScriptableWithID& item) const;
+
+    Ref<ActorInfo> _infoPellik;
     FirstStarting _firstStarting = FirstStarting::FirstLevel;
+    bool _hasChosenFirstScreen = false;
     Items _helps;
     Items _lockInfosAtStart;
     Items _unlockInfosAtStart;
+    std::vector<Ref<SetInfo>> _unlockDecorationSets; // on a first start
+    Ref<SetInfo> _equipDecorationSet;                // on a first start
+    Ref<SetInfo> _equipDecorationSetAlways;
 
     // The event is set up once for each key; without a key there is none.
     std::string _eventKey;
     Items _unlockInfosAtEvent;
+    Ref<SetInfo> _setInfoOfTheEvent;
     Ref<Object> _eventPopupInCave;
     Ref<Canvas> _overlayCanvas;
     bool _isFirstStartOfAnEvent = false;

@@ -3,6 +3,8 @@
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorControllerSettings.h"
 #include "character/Actor/ActorInfo.h"
+#include "customisation/Cosmetics/ActorCosmetics.h"
+#include "customisation/Cosmetics/CosmeticsManager.h"
 #include "foundation/Game/GameManager.h"
 #include "foundation/Lock/LockManager.h"
 #include "levels/Level/LevelInfo.h"
@@ -19,6 +21,20 @@ void AddForceEnabled(const ActorController& actor, const Ref<ScriptableWithID>& 
     }
 }
 
+// Nothing of this is saved.
+void LendClub(const ActorController& actor) {
+    const GameflowManager* flow = GameflowManager::Instance;
+    auto* outfit = actor.Get<ActorCosmetics>();
+    if (!flow || !outfit || !CosmeticsManager::Instance) {
+        return;
+    }
+    CosmeticsList worn = CosmeticsManager::Instance->Utils.GetCosmeticsForActorInfo(actor.Info);
+    if (std::erase(worn, flow->CosmeticsNoClub) > 0) {
+        outfit->ChangeCosmetics(worn);
+        AddForceEnabled(actor, flow->TutorialClub);
+    }
+}
+
 } // namespace
 
 void LevelInfoEffectForcedActor::Describe(Type<LevelInfoEffectForcedActor>& type) {
@@ -31,6 +47,35 @@ void LevelInfoEffectForcedActor::OnLevelLoad() {
     GameManager* game = GameManager::Instance;
     if (applies && _actor && game && game->ActorInfos && game->ActorInfos->Contains(_actor)) {
         game->SetSelectedActorIndex(game->ActorInfos->IndexOf(_actor));
+    }
+}
+
+void LevelInfoEffectForcedCosmeticsSet::Describe(Type<LevelInfoEffectForcedCosmeticsSet>& type) {
+    type.Field("_cosmeticsSetInfo", &LevelInfoEffectForcedCosmeticsSet::_cosmeticsSetInfo, Required)
+        .Field("_resetToPrevious", &LevelInfoEffectForcedCosmeticsSet::_resetToPrevious);
+}
+
+void LevelInfoEffectForcedCosmeticsSet::OnActorSpawned() {
+    CosmeticsManager* outfits = CosmeticsManager::Instance;
+    _actorCosmetics = ActorController::Instance ? ActorController::Instance->Get<ActorCosmetics>() : nullptr;
+    ActorInfo* character = _actorCosmetics ? _actorCosmetics->GetActorInfo() : nullptr;
+    if (!outfits || !character) {
+        return;
+    }
+    _savedCosmetics = outfits->Utils.GetCosmeticsForActorInfo(character);
+    const CosmeticsList pieces = outfits->Utils.GetCosmeticsInASet(_cosmeticsSetInfo, character);
+    if (pieces.empty()) {
+        return;
+    }
+    _actorCosmetics->ChangeCosmetics(pieces);
+    if (!_resetToPrevious) {
+        outfits->SetCosmeticsForActorInfo(character, pieces);
+    }
+}
+
+void LevelInfoEffectForcedCosmeticsSet::OnLevelUnload() {
+    if (_resetToPrevious && _actorCosmetics) {
+        _actorCosmetics->ChangeCosmetics(_savedCosmetics);
     }
 }
 
@@ -50,6 +95,9 @@ void LevelInfoEffectUnlockedFeatures::OnActorSpawned() {
     }
     for (const Ref<ScriptableWithID>& feature : _forceEnableInfos) {
         AddForceEnabled(*actor, feature);
+    }
+    if (_forceEnableWeapon) {
+        LendClub(*actor);
     }
 }
 

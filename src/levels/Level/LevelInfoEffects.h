@@ -1,10 +1,12 @@
 #pragma once
 
+#include "customisation/Cosmetics/CosmeticsInfo.h"
 #include "foundation/startup/GameflowManager.h"
 #include "levels/Level/LevelInfoEffect.h"
 
 namespace bb {
 
+class ActorCosmetics;
 class ActorInfo;
 
 // Selects a character for the level.
@@ -19,6 +21,21 @@ public:
 private:
     Cause _cause = Cause::FirstRun;
     Ref<ActorInfo> _actor;
+};
+
+// Dresses the character in a set of outfit pieces, for this level or for good.
+class LevelInfoEffectForcedCosmeticsSet final : public LevelInfoEffect {
+public:
+    static void Describe(Type<LevelInfoEffectForcedCosmeticsSet>& type);
+
+    void OnActorSpawned() override;
+    void OnLevelUnload() override;
+
+private:
+    Ref<SetInfo> _cosmeticsSetInfo;
+    bool _resetToPrevious = true;
+    Ref<ActorCosmetics> _actorCosmetics;
+    CosmeticsList _savedCosmetics;
 };
 
 // Tells the win screen to go home after its last phase.

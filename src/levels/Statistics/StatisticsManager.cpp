@@ -1,6 +1,8 @@
 #include "levels/Statistics/StatisticsManager.h"
 
 #include "character/Actor/ActorController.h"
+#include "customisation/Cosmetics/CosmeticsInfo.h"
+#include "customisation/Decoration/DecorationInfo.h"
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Save/SaveManager.h"
@@ -14,7 +16,8 @@ namespace {
 constexpr float HUNDREDTHS = 100;
 
 bool CountsAsPrize(const ScriptableWithID& item) {
-    return dynamic_cast<const CurrencyInfo*>(&item);
+    return dynamic_cast<const CurrencyInfo*>(&item) || dynamic_cast<const DecorationInfo*>(&item) ||
+           dynamic_cast<const CosmeticsInfo*>(&item);
 }
 
 } // namespace
