@@ -19,6 +19,7 @@
 #include "levels/LevelTypes.h"
 #include "levels/atlas/AtlasTypes.h"
 #include "screens/UI/ScreenTypes.h"
+#include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
 
 namespace bb {
@@ -44,6 +45,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCosmeticsTypes(types);
     RegisterLevelTypes(types);
     RegisterGameManagerTypes(types);
+    RegisterSettingsTypes(types);
 }
 
 } // namespace bb

@@ -1,6 +1,8 @@
 #include "engine/ui/AnimatedPanel.h"
 
 #include "engine/animation/Ease.h"
+#include "engine/audio/SoundController.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/ui/DrawEffect.h"
 
 namespace bb {
@@ -9,7 +11,8 @@ void PanelAnimation::Describe(Type<PanelAnimation>& type) {
     type.Field("StartDelay", &PanelAnimation::StartDelay)
         .Field("Duration", &PanelAnimation::Duration)
         .Field("Scale", &PanelAnimation::Scale)
-        .Field("Offset", &PanelAnimation::Offset);
+        .Field("Offset", &PanelAnimation::Offset)
+        .Field("Sound", &PanelAnimation::Sound);
 }
 
 void AnimatedPanel::Describe(Type<AnimatedPanel>& type) {
@@ -78,6 +81,7 @@ void AnimatedPanel::Begin(Visibility state, bool instant) {
     _elapsed = 0;
     _startOpacity = _opacity;
     if (!instant) {
+        SoundController::Play(RunningAnimation().Sound);
     }
 }
 

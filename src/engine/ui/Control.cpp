@@ -1,6 +1,8 @@
 #include "engine/ui/Control.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/audio/SoundController.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/ui/DrawEffect.h"
 #include "engine/ui/UiSettings.h"
 
@@ -11,6 +13,7 @@ void Control::Describe(Type<Control>& type) {
         .Field("Interactable", &Control::Interactable)
         .Field("PressedScale", &Control::PressedScale)
         .Field("DisabledTint", &Control::DisabledTint)
+        .Field("Sound", &Control::Sound)
         .Action("SetInteractable", +[](Control& control, bool on) { control.Interactable = on; });
 }
 
@@ -37,6 +40,8 @@ void Control::OnPointerUp(const PointerEvent&) {
     Tweens::To(this, &Control::_scale, 1, UiSettings::Current().RiseSeconds).SetEase(Ease::OutBack).Unscaled();
 }
 
-void Control::PlaySound() const {}
+void Control::PlaySound() const {
+    SoundController::Play(Sound);
+}
 
 } // namespace bb

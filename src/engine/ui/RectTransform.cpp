@@ -5,6 +5,7 @@ namespace {
 
 // Layouts ask for the same place every frame; rounding must not count as a change.
 constexpr float TOLERANCE = 0.001f;
+constexpr float SAME_PLACE = 0.01f;
 
 Rect ParentRect(const Object& object) {
     return object.Parent() ? RectTransform::LocalRectOf(*object.Parent()) : Rect{};
@@ -87,17 +88,21 @@ void RectTransform::PlaceAlong(Axis axis, float min, float size) {
 }
 
 void RectTransform::OnWake() {
-    _lastPosition = GetObject().LocalPosition();
+    _parent = GetObject().Parent();
+    _lastPosition = Position();
     FollowAnchors(GetObject());
 }
 
 void RectTransform::OnMoved(Object&) {
-    _lastPosition = GetObject().LocalPosition();
+    _lastPosition = Position();
 }
 
 void RectTransform::OnParentChanged() {
-    const bool keptWorldPlace = GetObject().LocalPosition() != _lastPosition;
-    if (keptWorldPlace) {
+    const bool hasNewParent = std::exchange(_parent, GetObject().Parent()).Get() != GetObject().Parent();
+    // The remembered world transform is still the old one here.
+    const Object* parent = GetObject().Parent();
+    const Vec2 now = parent ? parent->ToWorld(GetObject().LocalPosition()) : GetObject().LocalPosition();
+    if (hasNewParent && glm::distance(now, _lastPosition) < SAME_PLACE) {
         _anchorPoint = AnchorPoint();
     }
     FollowAnchor();

@@ -65,6 +65,8 @@ private:
     Edges _margin;
     // The part of the object's local position that is owed to the anchor.
     Vec2 _anchorPoint{};
+    // A new parent that leaves it where it was in the world changes its anchored position; any other keeps that.
+    Ref<Object> _parent;
     Vec2 _lastPosition{};
 };
 

@@ -3,12 +3,16 @@
 namespace bb {
 
 void SkeletonGraphic::Describe(Type<SkeletonGraphic>& type) {
-    type.Base<Graphic>().Field("UnscaledTime", &SkeletonGraphic::_unscaledTime);
+    type.Base<Graphic>()
+        .Field("UnscaledTime", &SkeletonGraphic::_unscaledTime)
+        .Field("Freeze", &SkeletonGraphic::Freeze);
     DescribeSkeleton(type);
 }
 
 void SkeletonGraphic::AdvanceFrame() {
-    State().Advance(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (!Freeze) {
+        State().Advance(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    }
 }
 
 } // namespace bb

@@ -12,6 +12,9 @@ public:
     void Check(ContentCheck& check) const override { CheckNames(check); }
     void Draw(DrawList& list, const Rect&) override { DrawPose(list, Tint); }
 
+    // Holds the present pose.
+    bool Freeze = false;
+
 private:
     void OnEnable() override { StartAdvancing(); }
     void AdvanceFrame() override;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace bb {
+
+class Text;
+
+// Shows the frames per second, averaged over short windows of real time.
+class DisplayFPS final : public Component {
+public:
+    static void Describe(Type<DisplayFPS>& type);
+
+private:
+    void OnUpdate() override;
+
+    Ref<Text> _text;
+    float _updatesPerSecond = 4;
+    int _frameCount = 0;
+    float _deltaTime = 0;
+};
+
+} // namespace bb

@@ -1,0 +1,122 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "support/ScreenTest.h"
+
+namespace bb {
+namespace {
+
+constexpr Vec2 MIDDLE{640, 360};
+
+class ControlsTest : public ScreenTest {
+protected:
+    void CountClicks(std::string_view name) {
+        Find<Button>(name).OnClick.Add([this] { ++Clicks; });
+    }
+
+    int Clicks = 0;
+};
+
+TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAUsableUncoveredButton) {
+    LoadOnCanvas(R"([{name: Group, CanvasGroup: {}, Raycaster: {}, children: [{use: BlankButton, name: Go}]},
+                     {use: Dimmer, active: false}])");
+    CountClicks("Go");
+    Time::SetScale(0);
+    TapAt(MIDDLE);
+    EXPECT_EQ(Clicks, 1);
+    Drag(MIDDLE, {0, 0});
+    Drag({0, 0}, MIDDLE);
+    EXPECT_EQ(Clicks, 1);
+
+    const std::function<void(bool)> obstacles[] = {
+        [](bool on) { Find("Dimmer").SetActive(on); },
+        [](bool on) { Find<Button>("Go").Interactable = !on; },
+        [](bool on) { Find<CanvasGroup>().Interactable = !on; },
+        [](bool on) { Find<CanvasGroup>().BlocksPointer = !on; },
+        [](bool on) { Find<Raycaster>().SetEnabled(!on); },
+    };
+    for (const auto& obstacle : obstacles) {
+        obstacle(true);
+        TapAt(MIDDLE);
+        EXPECT_FALSE(CanTap("Go"));
+        obstacle(false);
+        EXPECT_TRUE(CanTap("Go"));
+    }
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(ControlsTest, AWorldCanvasIsHitThroughTheCameraAndItsFilter) {
+    struct RefuseFront final : Raycaster {
+        bool Accepts(const Object& hit) const override { return hit.Name() != "Front"; }
+    };
+    Load(R"([{Camera: {}, at: [100, 0]}, {name: Map, Canvas: {Mode: World}, at: [105, 0], scale: 0.01,
+              children: [{use: BlankButton, name: Back}, {use: BlankButton, name: Front}]}])");
+    const Vec2 pixel = Camera::Main()->WorldToScreen({105, 0});
+    EXPECT_EQ(HitTest(pixel), &Find("Front"));
+    EXPECT_EQ(HitTest(MIDDLE), nullptr);
+    Find("Map").Add<RefuseFront>();
+    EXPECT_EQ(HitTest(pixel), &Find("Back"));
+}
+
+TEST_F(ControlsTest, DraggingScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
+    LoadOnCanvas(R"([{use: ScrollArea, content: [{use: BlankButton, name: First, size: [0, 400]},
+                                                 {use: BlankButton, name: Last, size: [0, 400]}]}])");
+    CountClicks("First");
+    auto& scroll = Find<ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1);
+    EXPECT_FALSE(CanTap("Last"));
+
+    Drag({640, 200}, {640, 715});
+    Advance(2);
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_NEAR(scroll.Content()->WorldRect().Min.y, 160, 0.1f);
+    EXPECT_TRUE(CanTap("Last"));
+
+    scroll.SetNormalizedPosition(Axis::Y, 1);
+    EXPECT_TRUE(Tap("First"));
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(ControlsTest, TabsExcludeEachOtherAndOneStaysChosen) {
+    LoadOnCanvas("[{use: TabBar, children: [{use: Tab, name: A, Toggle: {IsOn: true}}, {use: Tab, name: B}]}]");
+    Tap("B");
+    Tap("B");
+    EXPECT_TRUE(Find<Toggle>("B").IsOn());
+    EXPECT_FALSE(Find<Toggle>("A").IsOn());
+    EXPECT_FALSE(Find("A").Find("Selected")->IsActive());
+}
+
+TEST_F(ControlsTest, SliderFollowsTheFingerWithinItsRange) {
+    LoadOnCanvas("[{use: Slider, min: 10, max: 20}]");
+    TapAt(MIDDLE);
+    EXPECT_NEAR(Find<Slider>().Value(), 15, 0.01f);
+    EXPECT_NEAR(Find("Handle").Position().x, MIDDLE.x, 0.1f);
+    Drag(MIDDLE, {1270, 0});
+    EXPECT_EQ(Find<Slider>().Value(), 20);
+}
+
+TEST_F(ControlsTest, DropdownListOpensOverEverythingAndReportsOnlyAChoice) {
+    LoadOnCanvas("[{use: Dropdown, Dropdown: {Options: [One, Two]}}, {use: BlankButton, name: Later, at: [0, 100]}]");
+    std::vector<int> choices;
+    Find<Dropdown>().OnValueChanged.Add([&](int index) { choices.push_back(index); });
+
+    Tap("Dropdown");
+    EXPECT_FALSE(CanTap("Later"));
+    PressBack();
+    EXPECT_FALSE(Reads("Two"));
+
+    Tap("Dropdown");
+    EXPECT_TRUE(Tap("Two"));
+    EXPECT_EQ(choices, std::vector{1});
+    EXPECT_TRUE(Reads("Two"));
+    EXPECT_FALSE(Reads("One"));
+}
+
+} // namespace
+} // namespace bb
