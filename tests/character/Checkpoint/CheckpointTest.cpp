@@ -1,0 +1,99 @@
+#include "character/Actor/ActorInfo.h"
+#include "character/Checkpoint/Checkpoint.h"
+#include "character/Checkpoint/CheckpointDestroyer.h"
+#include "character/Checkpoint/CheckpointManager.h"
+#include "foundation/Game/GameManager.h"
+#include "foundation/Utils/CameraManager.h"
+#include "levels/Statistics/StatisticsManager.h"
+#include "support/LevelTest.h"
+
+namespace bb {
+
+namespace {
+
+class CheckpointTest : public LevelTest {
+protected:
+    static const CheckpointSave& Remembered() { return CheckpointManager::Instance->Save; }
+};
+
+TEST_F(CheckpointTest, AContinuePutsTheRunBackAsItWasAtTheCheckpoint) {
+    Begin(
+        "{use: Berry, name: Early, at: [5, 1]}, {use: Token, at: [8, 1], key: A}, {use: StartSign},"
+        " {use: Checkpoint, at: [22, 0], CheckpointTriggerPosition: {_checkpoint: ., _transform: StartSign, _position: "
+        "[7, 0]}},"
+        " {use: Token, at: [30, 1], key: B}, {use: Spikes, at: [40, 0]}");
+    Play();
+    AwaitCharacter();
+    EXPECT_NEAR(Actor().Position().x, 22.5, 0.6);
+    EXPECT_EQ(FindAsset<ValueString>("RunTokens").Value(), "A");
+    EXPECT_EQ(StatisticsManager::Instance->Data->GetPrizeAmount(&FindAsset<ScriptableWithID>("Fruit")), 1);
+    EXPECT_EQ(FindAsset<ValueInt>("RunSeconds").Value(), 2 + 3 + 1) << "the run, the penalty and the wait";
+    EXPECT_FALSE(Find("Early").IsActive());
+    EXPECT_EQ(Find("StartSign").Position(), Vec2(29, 0));
+    EXPECT_FALSE(CheckpointManager::ShouldContinue());
+    EXPECT_TRUE(Remembered().IsReached) << "it is touched anew";
+
+    Play();
+    EXPECT_TRUE(Find("Early").IsActive());
+    EXPECT_LT(Actor().Position().x, 2);
+}
+
+TEST_F(CheckpointTest, APendingContinueIsDroppedByAnotherLevel) {
+    Begin("{use: Checkpoint, at: [10, 0]}");
+    Play();
+    RunTo(12);
+    CheckpointManager::UseCheckpoint();
+    CheckpointManager::ContinuesUsed = 3;
+    EXPECT_EQ(CheckpointManager::ContinueCost(), 2);
+    Play("Two");
+    EXPECT_LT(Actor().Position().x, 2);
+    EXPECT_EQ(CheckpointManager::ContinueCost(), 0);
+}
+
+TEST_F(CheckpointTest, ADestroyedCheckpointPaysInGoldFallsBackAndStaysGoneUntilAFreshPlay) {
+    Begin(
+        "{use: DaringCheckpoint, at: [20, 0]}, {use: Checkpoint, at: [10, 0]}, {use: Berry, at: [25, 1]},"
+        " {use: Checkpoint, at: [60, 0]}, {use: Berry, name: Beyond, at: [65, 1]}");
+    Play();
+    RunTo(21);
+    Find<CheckpointDestroyer>().Destroy();
+    EXPECT_EQ(Remembered().Position.x, 10);
+    EXPECT_EQ(*SaveOf("One").FindCustom("DestroyedCheckpoints"), "B");
+    RunTo(27);
+    EXPECT_EQ(Held("Fruit"), 3);
+    EXPECT_TRUE(Find("Beyond").IsActive());
+
+    End(&ActorController::Kill);
+    AwaitCharacter();
+    EXPECT_NEAR(Actor().Position().x, 10.5, 0.6);
+    EXPECT_FALSE(Find("DaringCheckpoint").IsActive());
+    Play();
+    EXPECT_TRUE(Find("DaringCheckpoint").IsActive());
+}
+
+TEST_F(CheckpointTest, HintsGoOnceTheLevelIsWonAndALockedCharacterIsReplaced) {
+    Begin("{use: HintSign}");
+    GameManager::Instance->SetSelectedActorIndex(-1);
+    Play();
+    EXPECT_EQ(Actor().Info->ID, "pellik");
+    EXPECT_TRUE(Find("HintSign").IsActive());
+    End(&ActorController::Win);
+    Play();
+    EXPECT_FALSE(Find("HintSign").IsActive());
+}
+
+TEST_F(CheckpointTest, TheCameraTargetWaitsRidesAlongAndStaysAtTheFinish) {
+    Begin("{use: Finish, at: [30, 0]}");
+    Play();
+    const Object& target = *CameraManager::Instance->DefaultTarget;
+    RunTo(3);
+    EXPECT_EQ(target.Position().x, 4);
+    RunTo(20);
+    EXPECT_FLOAT_EQ(target.Position().x, Actor().Position().x);
+    RunTo(40);
+    EXPECT_NEAR(target.Position().x, 29.2, 0.5);
+}
+
+} // namespace
+
+} // namespace bb
