@@ -1,7 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "character/Actor/ActorAbilityTypes.h"
 #include "character/CharacterTypes.h"
+#include "character/Jiggler/JigglerTypes.h"
+#include "character/Objects/EntityTypes.h"
 #include "character/levelfx/LevelFxTypes.h"
+#include "character/npc/NpcTypes.h"
 #include "customisation/Cosmetics/CosmeticsTypes.h"
 #include "customisation/Crafting/CraftingTypes.h"
 #include "customisation/Decoration/DecorationTypes.h"
@@ -46,6 +50,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLevelTypes(types);
     RegisterGameManagerTypes(types);
     RegisterSettingsTypes(types);
+    RegisterJigglerTypes(types);
+    RegisterActorAbilityTypes(types);
+    RegisterEntityTypes(types);
+    RegisterNpcTypes(types);
 }
 
 } // namespace bb

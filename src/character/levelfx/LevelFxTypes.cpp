@@ -1,6 +1,7 @@
 #include "character/levelfx/LevelFxTypes.h"
 
 #include "character/levelfx/AnimationController.h"
+#include "character/levelfx/CameraZoomBySpeedUp.h"
 #include "character/levelfx/DayNightAgent.h"
 #include "character/levelfx/DayNightCycle.h"
 #include "character/levelfx/Light2DPulsing.h"
@@ -12,6 +13,7 @@ namespace bb {
 
 void RegisterLevelFxTypes(TypeRegistry& types) {
     types.Add<AnimationController>();
+    types.Add<CameraZoomBySpeedUp>();
     types.Add<DayNightAgent>();
     types.Add<DayNightCycle>();
     types.Add<Light2DPulsing>();

@@ -1,20 +1,10 @@
 #include "character/levelfx/SkeletonEventRelay.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "foundation/Utils/FancyLogger.h"
+#include "foundation/Utils/LowerCase.h"
 
 namespace bb {
-namespace {
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
-
-} // namespace
 
 void SkeletonEventRelay::EventStruct::Describe(Type<EventStruct>& type) {
     type.Field("Name", &EventStruct::Name).Field("Event", &EventStruct::Event);
@@ -39,11 +29,11 @@ void SkeletonEventRelay::OnDisable() {
 }
 
 void SkeletonEventRelay::OnEvent(const TrackEntry&, const std::string& eventName) {
-    const std::string name = Lowered(eventName);
+    const std::string name = ToLower(eventName);
     const std::string cause = fmt::format(" by <b>{}</b>", name);
     for (const EventStruct& entry : _events) {
         Report("triggered", cause);
-        if (entry.Name.empty() || Lowered(entry.Name) == name) {
+        if (entry.Name.empty() || ToLower(entry.Name) == name) {
             entry.Event();
             Report("triggered", cause);
         }

@@ -64,6 +64,14 @@ void AudioSource::Play() {
     _sounding.emplace_back(this);
 }
 
+void AudioSource::PlayFrom(float seconds) {
+    Play();
+    _position = _playing ? Repeat(seconds, _playing->Length) : 0;
+    if (const auto voice = _voice.lock()) {
+        voice->StartAt(_position);
+    }
+}
+
 void AudioSource::Stop() {
     if (std::exchange(_playing, nullptr)) {
         AudioDevice::Release(std::exchange(_voice, {}));

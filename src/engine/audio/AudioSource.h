@@ -38,6 +38,7 @@ public:
 
     // From the start. Does nothing while it is disabled.
     void Play();
+    void PlayFrom(float seconds);
     void Stop();
     bool IsPlaying() const { return _playing != nullptr; }
     // Seconds into the clip.

@@ -27,6 +27,10 @@ std::unique_ptr<OggDecoder> OggDecoder::Open(std::string bytes) {
     return decoder;
 }
 
+void OggDecoder::Seek(int frame) {
+    stb_vorbis_seek(_stream.get(), static_cast<unsigned>(frame));
+}
+
 std::vector<int16_t> OggDecoder::Read(int frames, bool loop) {
     std::vector<int16_t> samples(static_cast<size_t>(frames) * static_cast<size_t>(_channels));
     size_t filled = 0;

@@ -21,6 +21,7 @@ public:
 
     // Decodes the next frames. Without `loop` the answer is shorter at the end of the sound, and empty after it.
     std::vector<int16_t> Read(int frames, bool loop);
+    void Seek(int frame);
 
 private:
     struct Closer {

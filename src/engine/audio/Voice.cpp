@@ -52,6 +52,14 @@ Voice::~Voice() {
     alDeleteSources(1, &_source);
 }
 
+void Voice::StartAt(float seconds) {
+    if (_stream) {
+        _stream->Seek(static_cast<int>(seconds * static_cast<float>(_stream->Rate())));
+    } else {
+        alSourcef(_source, AL_SEC_OFFSET, seconds);
+    }
+}
+
 void Voice::Update(const VoiceSettings& settings) {
     const float angle = settings.Pan * SPEAKER_ANGLE_RADIANS;
     alSourcef(_source, AL_GAIN, settings.Gain);

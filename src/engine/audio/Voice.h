@@ -39,6 +39,8 @@ public:
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
+    // Only before the first Update.
+    void StartAt(float seconds);
     // Call it every frame. The first call starts the sound.
     void Update(const VoiceSettings& settings);
 
