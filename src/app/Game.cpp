@@ -29,7 +29,7 @@ Game::Game(const GameOptions& options) {
     Device::SetNeedsNetwork(IsUrl(options.Content));
     Content::Open({BundlesBesideExecutable(), options.Content, DataFolder::Path("cache")});
     StartGameServices(_runtime, options);
-    _runtime.LoadFirstScene([this] { _booted = Content::LoadBuiltInScene("Boot") != nullptr; });
+    _runtime.LoadFirstScene([&] { _booted = Content::LoadBuiltInScene(options.Scene) != nullptr; });
 }
 
 } // namespace bb

@@ -14,6 +14,10 @@ struct GameOptions {
     std::string DataDir;
     // A folder of bundles or a web address. Empty: the folder beside the executable.
     std::string Content;
+    // A link that the game was opened with.
+    std::string Link;
+    // The built-in scene to start with.
+    std::string Scene = "Boot";
 };
 
 // The exit code for a command line or a script that cannot be understood.

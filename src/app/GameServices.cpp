@@ -5,10 +5,23 @@
 #include "engine/ui/UiSettings.h"
 #include "foundation/Localisation/LocalisationManager.h"
 #include "foundation/Utils/AddresableResources.h"
+#include "platform/LocalBackends.h"
+#include "platform/analytics/LocalAnalytics.h"
+#include "services/AdsModule/Dispatcher.h"
+#include "services/AdsModule/mediation/IronSourceAdSystemInstaller.h"
+#include "services/analytics/wrapper/FirebaseInitializer.h"
 
 namespace bb {
 
-void StartGameServices(Runtime& runtime, [[maybe_unused]] const GameOptions& options) {
+void StartGameServices(Runtime& runtime, const GameOptions& options) {
+    UseLocalBackends();
+    if (!options.Link.empty()) {
+        dynamic_cast<LocalAnalytics&>(AnalyticsService::Get()).DeliverLink(options.Link);
+    }
+    AdSystemInitializerAttribute::Declare<IronSourceAdSystemInstaller>(AdNetworkNames::IronSource);
+    runtime.AfterFirstScene.Add(&Dispatcher::InitializeOnLoad);
+    runtime.AfterFirstScene.Add(&IronSourceUtilBehaviour::OnRuntimeLoad);
+    runtime.BeforeFirstScene.Add(&FirebaseInitializer::InitializeSystem);
     runtime.BeforeFirstScene.Add(&LocalisationManager::AutoInit);
     UiSettings::OnLoadResource.Add([](const std::string& path) {
         const AddresableResources& folder = AddresableResources::GetForFolder(UI_RESOURCES.FolderName);

@@ -25,6 +25,9 @@
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
+#include "platform/PlatformTypes.h"
+#include "services/ServiceTypes.h"
+#include "screens/rewards/RewardTypes.h"
 
 namespace bb {
 
@@ -54,6 +57,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterActorAbilityTypes(types);
     RegisterEntityTypes(types);
     RegisterNpcTypes(types);
+    RegisterPlatformTypes(types);
+    RegisterServiceTypes(types);
+    RegisterRewardTypes(types);
 }
 
 } // namespace bb

@@ -12,6 +12,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ContentCheck.h"
+#include "platform/LocalBackends.h"
 
 namespace bb {
 EngineTest::EngineTest() {
@@ -21,6 +22,7 @@ EngineTest::EngineTest() {
     auto store = std::make_unique<SourceStore>(ShippedSourceFolder(), DefaultMediaCache());
     _sources = &store->Library();
     Content::Open(std::move(store));
+    UseLocalBackends();
     Random::Seed(1);
     Calendar::Set({2025, 6, 2, 12});
 }

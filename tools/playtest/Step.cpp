@@ -17,6 +17,8 @@
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/Words.h"
+#include "platform/ads/LocalAdMediation.h"
+#include "platform/analytics/LocalAnalytics.h"
 
 namespace bb {
 namespace {
@@ -131,6 +133,15 @@ Step NetworkLine(Words& words) {
     return [reachability](Player&) { Device::OverrideReachability(reachability); };
 }
 
+Step LinkLine(Words& words) {
+    return [url = words.Take("a link")](Player&) { dynamic_cast<LocalAnalytics&>(AnalyticsService::Get()).DeliverLink(url); };
+}
+
+Step AdsLine(Words& words) {
+    const auto mode = EnumNamed<LocalAdMediation::Mode>(words.TakeOneOf({"ready", "none", "fail", "late-reward"}));
+    return ThenAFrame([mode] { dynamic_cast<LocalAdMediation&>(AdMediation::Get()).SetMode(*mode); });
+}
+
 Step ClockLine(Words& words) {
     return [seconds = words.TakeNumber("+SECONDS")](Player&) { Calendar::Skip(seconds); };
 }
@@ -175,7 +186,7 @@ Step ParseStep(Words& words) {
         {"pause-app", PauseLine<true>},
         {"resume-app", PauseLine<false>},
         {"network", NetworkLine},
-        {"clock", ClockLine},
+        {"link", LinkLine}, {"ads", AdsLine}, {"clock", ClockLine},
         {"monkey", MonkeyLine},
         {"screenshot", ScreenshotLine},
         {"dump", DumpLine},

@@ -1,0 +1,95 @@
+#include "services/AdsModule/AdSystem.h"
+
+#include "engine/core/Log.h"
+#include "services/AdsModule/AppPlayingTokenSource.h"
+#include "services/AdsModule/LoadAdSystem.h"
+
+namespace bb {
+
+AdSystem& AdSystem::Instance() {
+    static AdSystem instance;
+    return instance;
+}
+
+Task<> AdSystem::InstallAsync() {
+    const bool anyDeclared = !AdSystemInitializerAttribute::Declared().empty();
+    std::vector<Installer> installers = CreateInstallers();
+    if (installers.empty()) {
+        Log::Write(LogLevel::Error, anyDeclared ? "No valid ad systems!" : "Could not find AdSystemInitializerAttribute");
+        Instance()._initState = InitializeState::NoSdks;
+        Instance()._ads.clear();
+        co_return;
+    }
+    AppPlayingTokenSource appRunning;
+    Log::Info("AdSystem initializing!");
+    co_await Instance().InitializeAsync(std::move(installers), appRunning.Token());
+}
+
+std::vector<AdSystem::Installer> AdSystem::CreateInstallers() {
+    std::vector<Installer> installers;
+    for (const AdSystemInitializerAttribute& declared : AdSystemInitializerAttribute::Declared()) {
+        std::shared_ptr<IInitializeAdSystem> instance;
+        Guarded(nullptr, [&] { instance = declared.Create(); });
+        const auto* validator = dynamic_cast<IValidateAdSystem*>(instance.get());
+        if (!instance) {
+            Log::Error("Failed to create instance of {0} make sure it have a parameterless constructor.", declared.Type);
+        } else if (!validator || validator->ShouldUse()) {
+            installers.push_back({instance, declared.NetworkName});
+        }
+    }
+    return installers;
+}
+
+Task<bool> AdSystem::InitializeAsync(std::vector<Installer> installers, CancelToken token) {
+    _ads.clear();
+    _initState = InitializeState::Initializing;
+    for (const Installer& installer : installers) {
+        try {
+            co_await Register(installer, token);
+        } catch (const Cancelled&) {
+            _initState = InitializeState::Canceled;
+            co_return false;
+        } catch (...) {
+            LogCurrentException(installer.Instance.get());
+        }
+    }
+    for (const auto& ad : _ads) {
+        ad->LoadStateChanged.Add(this, [this] { RefreshState(); });
+    }
+    OnInitialized();
+    Log::Info("AdSystem initialized!");
+    _initState = InitializeState::Initialized;
+    co_return true;
+}
+
+Task<> AdSystem::Register(Installer installer, CancelToken token) {
+    Log::Info("Initializing {}", installer.NetworkName);
+    const AdList ads = co_await installer.Instance->InitializeAsync(token);
+    token.ThrowIfCancelled();
+    for (const auto& ad : ads) {
+        ad->NetworkName = installer.NetworkName;
+        _ads.push_back(ad);
+        LoadAdSystem::Initialize(*ad);
+    }
+}
+
+int AdSystem::GetPriority(const IAd* ad) const {
+    const auto entry = _priorityData.find(ad);
+    return entry == _priorityData.end() ? 0 : entry->second;
+}
+
+void AdSystem::SetPriority(const IAd* ad, int value) {
+    if (ad) {
+        _priorityData[ad] = value;
+        RefreshState();
+    }
+}
+
+void AdSystem::SetActive(IAd* ad, bool active) {
+    if (ad && ad->Enabled() != active) {
+        ad->SetEnabled(active);
+        RefreshState();
+    }
+}
+
+} // namespace bb

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "services/AdsModule/IAd.h"
+
+namespace bb {
+
+class Button;
+
+// A developer's screen with a button for each kind of ad that is loaded.
+class AdsUseExamples final : public Component {
+public:
+    static void Describe(Type<AdsUseExamples>& type);
+
+private:
+    void OnFirstFrame() override;
+    void RefreshState();
+    Task<> ShowInterstitialAdClicked();
+    Task<> ShowRewardedAdClicked();
+    void ShowBannerAdClicked();
+    void HideBannerAdClicked();
+
+    Ref<Button> _showRewardedAdButton;
+    Ref<Button> _showBannerButton;
+    Ref<Button> _hideBannerButton;
+    Ref<Button> _showInterstitialButton;
+    Ref<IBannerAd> _bannerAd;
+};
+
+} // namespace bb
