@@ -47,9 +47,10 @@ void LoadAdSystem::UpdateState() {
 }
 
 Task<> LoadAdSystem::Load() {
-    const std::string adName = TypeName(typeid(*_ad.Get()));
+    IAd& ad = *_ad;
+    const std::string adName = TypeName(typeid(ad));
     try {
-        if (co_await _ad->RequestAsync(_cancellationTokenSource.Token()) != AdLoadState::Loaded) {
+        if (co_await ad.RequestAsync(_cancellationTokenSource.Token()) != AdLoadState::Loaded) {
             _retry = 0;
         }
     } catch (const Cancelled&) {

@@ -26,7 +26,7 @@ Task<> FirebaseInitializer::InitializeSystem() {
     }
     _initState = FirebaseInitState::Initialized;
     _config = co_await FirebaseUtils::LoadAsync<FirebaseConfig>(FirebaseConfig::ResourcesConfigName);
-    if (LowerCase(Device::Model()).find("huawei") != std::string::npos) {
+    if (ToLower(Device::Model()).find("huawei") != std::string::npos) {
         GiveUp(FirebaseInitState::Disabled, "Firebase Huawei disabled. Check config file");
         co_return;
     }
