@@ -34,7 +34,8 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
         ->type_name("DIR|URL");
     app.add_option_function<std::string>("--size", ReadSize, "The size of the screen")->type_name("WxH");
     app.add_option("--link", options.Link, "A reward link to open the game with")->type_name("URL");
-    app.add_option("--scene", options.Scene, "A developer's scene to start instead, such as AdSamples")->type_name("NAME");
+    app.add_option("--scene", options.Scene, "A developer's scene to start instead, such as AdSamples")
+        ->type_name("NAME");
     app.add_flag_callback("--developer", [] { Device::OverrideDebugBuild(true); }, "Show the developer tools");
 }
 

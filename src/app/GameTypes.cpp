@@ -22,12 +22,12 @@
 #include "foundation/startup/StartupTypes.h"
 #include "levels/LevelTypes.h"
 #include "levels/atlas/AtlasTypes.h"
+#include "platform/PlatformTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
-#include "platform/PlatformTypes.h"
-#include "services/ServiceTypes.h"
 #include "screens/rewards/RewardTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace bb {
 

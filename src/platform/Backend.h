@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/core/Ref.h"
 
 namespace bb {

@@ -12,13 +12,13 @@
 #include "foundation/startup/GameflowManager.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/LevelManager.h"
+#include "platform/ads/LocalAdMediation.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "playtest/Condition.h"
 #include "playtest/Dump.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/Words.h"
-#include "platform/ads/LocalAdMediation.h"
-#include "platform/analytics/LocalAnalytics.h"
 
 namespace bb {
 namespace {
@@ -134,7 +134,9 @@ Step NetworkLine(Words& words) {
 }
 
 Step LinkLine(Words& words) {
-    return [url = words.Take("a link")](Player&) { dynamic_cast<LocalAnalytics&>(AnalyticsService::Get()).DeliverLink(url); };
+    return [url = words.Take("a link")](Player&) {
+        dynamic_cast<LocalAnalytics&>(AnalyticsService::Get()).DeliverLink(url);
+    };
 }
 
 Step AdsLine(Words& words) {
@@ -186,7 +188,9 @@ Step ParseStep(Words& words) {
         {"pause-app", PauseLine<true>},
         {"resume-app", PauseLine<false>},
         {"network", NetworkLine},
-        {"link", LinkLine}, {"ads", AdsLine}, {"clock", ClockLine},
+        {"link", LinkLine},
+        {"ads", AdsLine},
+        {"clock", ClockLine},
         {"monkey", MonkeyLine},
         {"screenshot", ScreenshotLine},
         {"dump", DumpLine},

@@ -1,8 +1,10 @@
 #include "engine/device/DeviceIdentity.h"
 
 #include <array>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
 #include "engine/storage/Files.h"
 
 namespace bb {

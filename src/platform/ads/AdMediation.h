@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/Event.h"
 #include "platform/Backend.h"
 

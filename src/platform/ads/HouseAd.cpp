@@ -17,7 +17,7 @@ void HouseAd::Describe(Type<HouseAd>& type) {
 Task<bool> HouseAd::Show() {
     const Object* original = Content::LoadBuiltIn<Object>("HouseAdScreen");
     HouseAd* ad = original ? Instantiate(*original, &Scenes::Persistent().Top()).Get<HouseAd>() : nullptr;
-    co_return ad && co_await ad->Run();
+    co_return ad&& co_await ad->Run();
 }
 
 Task<bool> HouseAd::Run() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/core/Task.h"
 #include "engine/scene/Object.h"
 #include "platform/ads/AdMediation.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Codec.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"

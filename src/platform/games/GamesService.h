@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/Task.h"
 #include "platform/Backend.h"
 

@@ -51,8 +51,9 @@ Task<bool> LocalGames::ReportScore(std::string leaderboard, std::int64_t value) 
         co_return false;
     }
     std::vector<StoredScore> scores = ReadScores();
-    auto own = std::ranges::find_if(
-        scores, [&](const StoredScore& score) { return score.Leaderboard == leaderboard && score.UserId == PLAYER_ID; });
+    auto own = std::ranges::find_if(scores, [&](const StoredScore& score) {
+        return score.Leaderboard == leaderboard && score.UserId == PLAYER_ID;
+    });
     if (own == scores.end()) {
         own = scores.insert(own, {leaderboard, PLAYER_ID, "Bramblok", value});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "screens/UI/ButtonBase.h"
 
 namespace bb {

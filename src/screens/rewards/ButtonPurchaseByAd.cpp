@@ -1,6 +1,7 @@
 #include "screens/rewards/ButtonPurchaseByAd.h"
 
 #include <limits>
+
 #include "engine/core/Calendar.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"

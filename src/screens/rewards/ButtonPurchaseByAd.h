@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/Utils/ScriptableWithID.h"
 #include "screens/rewards/ButtonBaseWithWatchAd.h"
 

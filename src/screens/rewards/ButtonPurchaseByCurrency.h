@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/Currency/CurrencyInfo.h"
 #include "screens/UI/ButtonBase.h"
 

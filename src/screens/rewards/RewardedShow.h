@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/Task.h"
 
 namespace bb {

@@ -15,7 +15,8 @@ Task<> AdSystem::InstallAsync() {
     const bool anyDeclared = !AdSystemInitializerAttribute::Declared().empty();
     std::vector<Installer> installers = CreateInstallers();
     if (installers.empty()) {
-        Log::Write(LogLevel::Error, anyDeclared ? "No valid ad systems!" : "Could not find AdSystemInitializerAttribute");
+        Log::Write(LogLevel::Error,
+                   anyDeclared ? "No valid ad systems!" : "Could not find AdSystemInitializerAttribute");
         Instance()._initState = InitializeState::NoSdks;
         Instance()._ads.clear();
         co_return;
@@ -32,7 +33,8 @@ std::vector<AdSystem::Installer> AdSystem::CreateInstallers() {
         Guarded(nullptr, [&] { instance = declared.Create(); });
         const auto* validator = dynamic_cast<IValidateAdSystem*>(instance.get());
         if (!instance) {
-            Log::Error("Failed to create instance of {0} make sure it have a parameterless constructor.", declared.Type);
+            Log::Error("Failed to create instance of {0} make sure it have a parameterless constructor.",
+                       declared.Type);
         } else if (!validator || validator->ShouldUse()) {
             installers.push_back({instance, declared.NetworkName});
         }

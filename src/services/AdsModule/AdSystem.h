@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+
 #include "services/AdsModule/AdSystemInitializerAttribute.h"
 
 namespace bb {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
 #include "engine/core/TypeName.h"
 #include "services/AdsModule/IAd.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace bb {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace bb {

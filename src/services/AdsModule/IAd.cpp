@@ -1,6 +1,7 @@
 #include "services/AdsModule/IAd.h"
 
 #include <utility>
+
 #include "engine/core/Log.h"
 
 namespace bb {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "platform/ads/AdMediation.h"

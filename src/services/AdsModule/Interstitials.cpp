@@ -76,7 +76,8 @@ bool InterstitialWithCooldown::CanInterstitialBeShown() {
 }
 
 void InterstitialWithCounter::Describe(Type<InterstitialWithCounter>& type) {
-    type.Base<InterstitialBehaviour>().Field("_interstitialCount", &InterstitialWithCounter::_interstitialCount, Required);
+    type.Base<InterstitialBehaviour>().Field("_interstitialCount", &InterstitialWithCounter::_interstitialCount,
+                                             Required);
 }
 
 bool InterstitialWithCounter::CanInterstitialBeShown() {

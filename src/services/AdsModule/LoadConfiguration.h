@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/content/Content.h"
 #include "engine/core/Task.h"
 
@@ -12,7 +13,8 @@ Task<T*> LoadConfiguration(std::string name, std::string description = TypeName(
     const AssetHandle<Asset> load = Content::LoadBuiltInAsync<Asset>(name);
     co_await load;
     if (!load.Result()) {
-        throw std::runtime_error("Failed to load " + description + " make sure its in resources with name " + name + " !");
+        throw std::runtime_error("Failed to load " + description + " make sure its in resources with name " + name +
+                                 " !");
     }
     co_return dynamic_cast<T*>(load.Result());
 }

@@ -9,8 +9,8 @@
 #include "foundation/Game/GameManager.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
-#include "levels/Level/LevelManager.h"
 #include "levels/Level/LevelInfo.h"
+#include "levels/Level/LevelManager.h"
 #include "levels/Statistics/StatisticsManager.h"
 #include "services/analytics/AnalyticsSender.h"
 
@@ -70,7 +70,8 @@ void AnalyticsSenderForLevel::OnLevelPlayOrReplay(const LevelInfo& level, bool r
 
 void AnalyticsSenderForLevel::OnLevelLost(const std::string& killer, float position) {
     ++_deathCount;
-    Send("LevelLost", {{"Name", CurrentLevelName()}, {"Source", killer}, {"Position", std::to_string(RoundToInt(position))}});
+    Send("LevelLost",
+         {{"Name", CurrentLevelName()}, {"Source", killer}, {"Position", std::to_string(RoundToInt(position))}});
 }
 
 void AnalyticsSenderForLevel::OnLevelFinished(const StatisticsData& data) {
@@ -107,9 +108,11 @@ void AnalyticsSenderForDecorations::Setup() {
     });
     PossessionManager::OnPossessionValueChanged.Add(this, [this](ScriptableWithID& item, const Possession&) {
         // What is held now: the entry of a removal still carries its last amount.
-        const auto state = static_cast<State>(dynamic_cast<DecorationInfo*>(&item) ? PossessionManager::Held(&item) : 0);
+        const auto state =
+            static_cast<State>(dynamic_cast<DecorationInfo*>(&item) ? PossessionManager::Held(&item) : 0);
         if (state == State::Unseen || state == State::Equipable) {
-            Send("Decoration", {{"Name", item.AssetName()}, {"State", state == State::Unseen ? "Unlocked" : "Crafted"}});
+            Send("Decoration",
+                 {{"Name", item.AssetName()}, {"State", state == State::Unseen ? "Unlocked" : "Crafted"}});
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "services/analytics/wrapper/FirebaseAnalyticsModuleData.h"
 
 namespace bb {

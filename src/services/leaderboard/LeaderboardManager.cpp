@@ -16,7 +16,8 @@ Task<std::vector<LeaderboardEntry>> WithProfiles(std::vector<ScoreRow> rows) {
     const std::vector<UserProfile> profiles = co_await GamesService::Get().LoadUsers(ids);
     std::vector<LeaderboardEntry> entries;
     for (const ScoreRow& row : rows) {
-        if (const auto profile = std::ranges::find(profiles, row.UserId, &UserProfile::UserId); profile != profiles.end()) {
+        if (const auto profile = std::ranges::find(profiles, row.UserId, &UserProfile::UserId);
+            profile != profiles.end()) {
             entries.push_back({.Id = row.UserId,
                                .Time = LeaderboardManager::CalculateTime(row.Value),
                                .Crystals = LeaderboardManager::CalculateCrystals(row.Value),
@@ -54,7 +55,8 @@ Task<std::optional<std::vector<LeaderboardEntry>>> LeaderboardManager::LoadLeade
     if (!Instance) {
         co_return std::nullopt;
     }
-    const ScorePage page = co_await GamesService::Get().LoadScores(Instance->_leaderboardId, LeaderboardStart::TopScores, count);
+    const ScorePage page =
+        co_await GamesService::Get().LoadScores(Instance->_leaderboardId, LeaderboardStart::TopScores, count);
     if (page.Status != ResponseStatus::Success) {
         co_return std::nullopt;
     }
@@ -65,7 +67,8 @@ Task<LeaderboardEntry> LeaderboardManager::LoadLocalScoreAsync() {
     if (!Instance) {
         co_return {};
     }
-    const ScorePage page = co_await GamesService::Get().LoadScores(Instance->_leaderboardId, LeaderboardStart::PlayerCentered, 1);
+    const ScorePage page =
+        co_await GamesService::Get().LoadScores(Instance->_leaderboardId, LeaderboardStart::PlayerCentered, 1);
     Log::Warning("LeaderboardManager: Loaded User leaderboard data status: {0}", EnumName(page.Status));
     if (page.Status != ResponseStatus::Success || !page.PlayerScore) {
         co_return {};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "platform/games/GamesService.h"
 

@@ -23,7 +23,8 @@ DateTime NotificationInfo::GetDateTime() const {
 }
 
 std::optional<double> NotificationInfo::GetTimeSpan() const {
-    const bool repeats = Type == NotificationTimeType::DynamicRepeatable || Type == NotificationTimeType::FixedRepeatable;
+    const bool repeats =
+        Type == NotificationTimeType::DynamicRepeatable || Type == NotificationTimeType::FixedRepeatable;
     return repeats ? std::optional(RepetIntervalInHours * DateTime::HOUR) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/Calendar.h"
 #include "engine/core/Type.h"
 
@@ -13,7 +14,9 @@ enum class NotificationTimeType { Dynamic, DynamicRepeatable, Fixed, FixedRepeat
 struct NotificationInfo {
     static void Describe(bb::Type<NotificationInfo>& type);
 
-    bool IsDynamic() const { return Type == NotificationTimeType::Dynamic || Type == NotificationTimeType::DynamicRepeatable; }
+    bool IsDynamic() const {
+        return Type == NotificationTimeType::Dynamic || Type == NotificationTimeType::DynamicRepeatable;
+    }
     // When it is next due.
     DateTime GetDateTime() const;
     // The seconds between repeats; none when it does not repeat.

@@ -6,7 +6,16 @@
 namespace bb {
 
 struct AndroidVersion {
-    enum VersionCodes { Kitkat = 19, Lollipop = 21, Marshmallow = 23, Nougat = 24, Oreo = 26, Pie = 28, Q = 29, R = 30 };
+    enum VersionCodes {
+        Kitkat = 19,
+        Lollipop = 21,
+        Marshmallow = 23,
+        Nougat = 24,
+        Oreo = 26,
+        Pie = 28,
+        Q = 29,
+        R = 30
+    };
 
     // -1 on any other system.
     static int SDK_INT();

@@ -20,7 +20,9 @@ void ShowRatingsBehaviour::OnEnable() {
     if (!LevelManager::Instance || !RatingManager::Instance) {
         return;
     }
-    const auto isReached = [](const RatingStruct& entry) { return LevelManager::Instance->Utils.IsLevelUnlocked(entry.LevelInfo); };
+    const auto isReached = [](const RatingStruct& entry) {
+        return LevelManager::Instance->Utils.IsLevelUnlocked(entry.LevelInfo);
+    };
     const auto furthest = std::find_if(_ratingsByLevelsCompleted.rbegin(), _ratingsByLevelsCompleted.rend(), isReached);
     if (furthest == _ratingsByLevelsCompleted.rend()) {
         return;

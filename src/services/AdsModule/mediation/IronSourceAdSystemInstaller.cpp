@@ -21,8 +21,9 @@ AdList IronSourceAdSystemInstaller::CreateAds(const IronSourceAdsConfig& config)
         ads.push_back(std::make_shared<IronSourceRewardedAd>());
     }
     if (config.EnableBanner) {
-        ads.push_back(std::make_shared<IronSourceBannerAd>(BannerSize{EnumName(config.BannerSize)}, config.BannerPosition,
-                                                           config.CustomBannerSize, config.ShouldUseAdmobAdaptiveBanner));
+        ads.push_back(std::make_shared<IronSourceBannerAd>(BannerSize{EnumName(config.BannerSize)},
+                                                           config.BannerPosition, config.CustomBannerSize,
+                                                           config.ShouldUseAdmobAdaptiveBanner));
     }
     if (config.EnableInterstitial) {
         ads.push_back(std::make_shared<IronSourceInterstitialAd>());

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/scene/Asset.h"
 #include "services/AdsModule/IAd.h"
 

@@ -69,11 +69,13 @@ void IronSourceBannerAd::Display(bool shown) {
 BannerSize IronSourceBannerAd::GetBannerSize() const {
     const int percentage = _customSize.PercentageWidth;
     if (percentage < NARROWEST_PERCENTAGE || percentage > 100) {
-        Log::Warning("{0} Custom Banner Size Percentage unacceptable,Trying to use Base Smart Size", "IronSourceBannerAd");
+        Log::Warning("{0} Custom Banner Size Percentage unacceptable,Trying to use Base Smart Size",
+                     "IronSourceBannerAd");
         return {"BANNER"};
     }
     const int screenWidth = FloorToInt(Screen::Size().x * Screen::BASE_DPI / AdSystemUtils::GetDPI());
-    return percentage * screenWidth / 100 >= WIDE_WIDTH ? BannerSize{"", WIDE_WIDTH, TALL_HEIGHT} : BannerSize{"BANNER"};
+    return percentage * screenWidth / 100 >= WIDE_WIDTH ? BannerSize{"", WIDE_WIDTH, TALL_HEIGHT}
+                                                        : BannerSize{"BANNER"};
 }
 
 // A service may put a banner on the screen by itself as soon as it has one.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "engine/core/FrameLoop.h"
 
 namespace bb {

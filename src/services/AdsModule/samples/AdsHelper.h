@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/device/DeviceIdentity.h"
 
 namespace bb {

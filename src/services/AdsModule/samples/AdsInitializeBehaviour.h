@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/scene/Component.h"
 #include "services/AdsModule/AdNetworks.h"
 #include "services/AdsModule/IAd.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/Task.h"
 #include "engine/scene/Asset.h"
 

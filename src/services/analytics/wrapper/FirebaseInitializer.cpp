@@ -8,7 +8,8 @@
 namespace bb {
 
 void FirebaseConfig::FirebasePlatform::Describe(Type<FirebasePlatform>& type) {
-    type.Field("InitializePlatform", &FirebasePlatform::InitializePlatform).Field("Systems", &FirebasePlatform::Systems);
+    type.Field("InitializePlatform", &FirebasePlatform::InitializePlatform)
+        .Field("Systems", &FirebasePlatform::Systems);
 }
 
 void FirebaseConfig::Describe(Type<FirebaseConfig>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "services/analytics/wrapper/FirebaseModules.h"
 
 namespace bb {
@@ -15,7 +16,8 @@ public:
 
         template <class T>
         T* FindModule() const {
-            const auto found = std::ranges::find_if(Systems, [](const auto& module) { return module.template As<T>(); });
+            const auto found =
+                std::ranges::find_if(Systems, [](const auto& module) { return module.template As<T>(); });
             return found == Systems.end() ? nullptr : found->template As<T>();
         }
 

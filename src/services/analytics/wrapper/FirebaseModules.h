@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/scene/Asset.h"
 #include "platform/analytics/AnalyticsService.h"
 
