@@ -24,6 +24,9 @@
 #include "levels/atlas/AtlasTypes.h"
 #include "platform/PlatformTypes.h"
 #include "screens/UI/ScreenTypes.h"
+#include "screens/UI/home/HomeTypes.h"
+#include "screens/UI/hud/HudTypes.h"
+#include "screens/UI/popups/PopupTypes.h"
 #include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
 #include "screens/rewards/RewardTypes.h"
@@ -60,6 +63,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
     RegisterServiceTypes(types);
     RegisterRewardTypes(types);
+    RegisterHomeTypes(types);
+    RegisterHudTypes(types);
+    RegisterPopupTypes(types);
 }
 
 } // namespace bb

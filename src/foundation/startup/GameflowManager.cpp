@@ -18,6 +18,8 @@
 #include "levels/Level/LevelInfo.h"
 #include "levels/Level/LevelInfoExtensions.h"
 #include "levels/Level/LevelManager.h"
+#include "screens/UI/home/ButtonStart.h"
+#include "screens/UI/home/ViewMain.h"
 
 namespace bb {
 
@@ -111,6 +113,8 @@ void GameflowManager::OnViewMainEnabled() {
 
 void GameflowManager::OnWake() {
     Instance = this;
+    ViewMain::OnEnabled.Add(this, &GameflowManager::OnViewMainEnabled);
+    ButtonStart::OnBeginStory.Add(this, &GameflowManager::StartStoryMode);
     SaveManager::OnSaveNotFound.Add(this, &GameflowManager::SetUpFirstStart);
     PossessionManager::OnPossessionValueChangedBy.Add(
         this, [this](const ScriptableWithID& item, const Possession&, int) { OnPossessionChanged(item); });

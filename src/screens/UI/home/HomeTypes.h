@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterHomeTypes(TypeRegistry& types);
+
+} // namespace bb
