@@ -151,7 +151,10 @@ void Body::ApplyMass() {
     b2MassData data;
     _handle->GetMassData(&data);
     const float mass = std::max(_mass, MIN_MASS);
-    data.I = data.mass > 0 && !_fixedRotation ? data.I * mass / data.mass : 0;
+    // A body without colliders must still be able to turn, or a held rope would lock.
+    constexpr float BARE_INERTIA_PER_MASS = 0.25f;
+    const float inertia = data.mass > 0 ? data.I * mass / data.mass : BARE_INERTIA_PER_MASS * mass;
+    data.I = _fixedRotation ? 0 : inertia;
     data.mass = mass;
     _handle->SetMassData(&data);
 }
