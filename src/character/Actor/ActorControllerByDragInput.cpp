@@ -67,6 +67,8 @@ void ActorControllerByDragInput::OnFixedStep() {
     }
     const ActorControllerOverrider& zone = *_overrider;
     Body& body = *_controller->Body;
+    // A tap still asks the controller for a jump, which gives the body its usual weight back.
+    body.SetGravityScale(zone.GravityScale);
     const float steered = Clamp((Input::PointerPosition().y - _tapStartY) * zone.VerticalSpeedMultiplier,
                                 -zone.VerticalMaximumSpeed, zone.VerticalMaximumSpeed);
     body.SetVelocity({_controller->Info->RunningSpeed * zone.HorizontalSpeedMultiplier,

@@ -2,6 +2,7 @@
 
 #include "character/levelfx/AnimationController.h"
 #include "character/levelfx/CameraZoomBySpeedUp.h"
+#include "character/levelfx/ShowoffAgent.h"
 #include "character/levelfx/DayNightAgent.h"
 #include "character/levelfx/DayNightCycle.h"
 #include "character/levelfx/Light2DPulsing.h"
@@ -22,6 +23,7 @@ void RegisterLevelFxTypes(TypeRegistry& types) {
     types.Add<ShowByIndexSpriteRendererColor>();
     types.Add<ShowByIndexSpriteRendererSprite>();
     types.Add<ShowByIndexSpriteShapeTexture>();
+    types.Add<ShowoffAgent>();
     types.Add<SkeletonEventRelayForAnimation>();
     types.Add<SkeletonEventRelayForGraphic>();
 }

@@ -1,0 +1,93 @@
+#include "character/Actor/ActorAgent.h"
+#include "character/Actor/ActorEffects.h"
+#include "character/npc/PathFollower.h"
+#include "engine/animation/VirtualCamera.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/physics/Body.h"
+#include "support/LevelTest.h"
+
+namespace bb {
+namespace {
+
+using ScriptingTest = LevelTest;
+
+TEST_F(ScriptingTest, APathFiresTheEventsOfNodesLeftButNeverTheLastOnes) {
+    Load(R"(
+- name: Bird
+  PathFollower:
+    _transform: .
+    _nodes: [A, B, C]
+    _pathSmoothing: 1
+    _pathFidelity: 30
+    _endBehaviour: Hide
+    _pathEvents: [{Index: 0, Event: {target: A, do: SetActive, with: false}}, {Index: 2, Event: {target: C, do: SetActive, with: false}}]
+- {name: A, at: [10, 0]}
+- {name: B, at: [20, 5]}
+- {name: C, at: [5, 5]}
+)");
+    const Object& bird = Find("Bird");
+    Advance(0.3);
+    EXPECT_EQ(bird.LocalScale().x, -1);
+    EXPECT_TRUE(Find("A").IsActive());
+    Find<PathFollower>().TeleportToCustonNode(7);
+    ASSERT_TRUE(AdvanceUntil([&] { return !bird.IsActive(); }, 3));
+    EXPECT_LE(glm::distance(bird.Position(), Vec2(5, 5)), 1);
+    EXPECT_EQ(bird.LocalScale().x, 1);
+    EXPECT_FALSE(Find("A").IsActive());
+    EXPECT_TRUE(Find("C").IsActive());
+}
+
+TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
+    Begin("{name: Rival, at: [10, 9], Body: {Kind: Kinematic, Velocity: [1, 0]}, EntitySpeedAdjusterByActorDistance: {_rb: .}}");
+    Play();
+    Time::SetScale(0);
+    Frame();
+    const Vec2 velocity = Find<Body>("Rival").Velocity();
+    EXPECT_GT(velocity.x, 1);
+    Advance(1);
+    EXPECT_EQ(Find<Body>("Rival").Velocity(), velocity);
+}
+
+TEST_F(ScriptingTest, AChaserCatchesOnlyACharacterThatStops) {
+    Begin("{use: Chaser, at: [10, 0]}, {ActorAgent: {_onLost: {target: Flag, do: SetActive, with: false}}}, {name: Flag}");
+    Play();
+    ASSERT_TRUE(RunTo(60));
+    Find<ActorAgent>().StopRunning();
+    EXPECT_TRUE(AdvanceUntil([] { return !Find("Flag").IsActive(); }, 1));
+}
+
+TEST_F(ScriptingTest, AnUndisruptableAnimationOutlastsAJumpAndThenFiresItsEvent) {
+    Begin("{ActorAgent: {_selectedActorState: Swim, _loop: true, _undisruptable: true, _customLength: true, _customDuration: 1,"
+          " _animationCompletions: [{target: Flag, do: SetActive, with: false}]}}, {name: Flag}");
+    Play();
+    auto& agent = Find<ActorAgent>();
+    auto& effects = *Actor().Get<ActorEffects>();
+    agent.SetNextAnimationCompletionIndex(0);
+    agent.SetNextAnimationCompletionDelay(0.5f);
+    agent.PlaySelectedActorState();
+    agent.DisableAllInputs();
+    agent.ForceJump(true);
+    Advance(0.5);
+    EXPECT_GT(Actor().Position().y, 2);
+    EXPECT_EQ(effects.Skeleton()->State().CurrentName(), "swim");
+    Advance(0.7);
+    EXPECT_TRUE(effects.IsEnabled() && Find("Flag").IsActive());
+    Advance(0.5);
+    EXPECT_FALSE(Find("Flag").IsActive());
+}
+
+TEST_F(ScriptingTest, TheViewWidensAtFullSpeedAndTheFansKnowWhoRuns) {
+    Begin("{use: FanSign, at: [-5, 0]}");
+    Play();
+    EXPECT_TRUE(Find("Placard").Find("Pellik")->IsActive());
+    EXPECT_FALSE(Find("Placard").Find("Yuffa")->IsActive());
+    Actor().Properties.OnSpeedUpMaxOn();
+    Advance(1.1);
+    EXPECT_EQ(VirtualCamera::Active()->FieldOfView, 65);
+    Actor().Properties.OnSpeedUpMaxOff();
+    Advance(1.1);
+    EXPECT_EQ(VirtualCamera::Active()->FieldOfView, 60);
+}
+
+} // namespace
+} // namespace bb
