@@ -2,11 +2,11 @@
 
 #include "character/levelfx/AnimationController.h"
 #include "character/levelfx/CameraZoomBySpeedUp.h"
-#include "character/levelfx/ShowoffAgent.h"
 #include "character/levelfx/DayNightAgent.h"
 #include "character/levelfx/DayNightCycle.h"
 #include "character/levelfx/Light2DPulsing.h"
 #include "character/levelfx/ShowByIndexKinds.h"
+#include "character/levelfx/ShowoffAgent.h"
 #include "character/levelfx/SkeletonEventRelay.h"
 #include "engine/core/TypeRegistry.h"
 

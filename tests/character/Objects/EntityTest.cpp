@@ -20,8 +20,9 @@ TEST_F(EntityTest, ASnapperFirstThrowsBackAndThenKills) {
 }
 
 TEST_F(EntityTest, AWalkerResumesAfterAGrabUnlessItWasBeaten) {
-    const std::string walker = "EntityController: {}, EntityAttacker: {_controller: ., _hurtDelay: 9},"
-                               "EntityHitable: {_controller: ., _onlySlam: true}, BoxCollider: {IsTrigger: true, Size: 3}";
+    const std::string walker =
+        "EntityController: {}, EntityAttacker: {_controller: ., _hurtDelay: 9},"
+        "EntityHitable: {_controller: ., _onlySlam: true}, BoxCollider: {IsTrigger: true, Size: 3}";
     Begin("{name: Spared, at: [10, 1], " + walker + "}, {name: Beaten, at: [30, 1], " + walker + "}");
     Play();
     for (const bool slam : {false, true}) {
@@ -35,8 +36,10 @@ TEST_F(EntityTest, AWalkerResumesAfterAGrabUnlessItWasBeaten) {
 }
 
 TEST_F(EntityTest, AMountTakesRidersFromAboveAndGivesThemBackAsTheyWere) {
-    Begin("{name: High, at: [6, 1], BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: .}},"
-          "{name: Low, at: [12, -0.2], scale: 2, BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: ., _snapMode: None}}");
+    Begin(
+        "{name: High, at: [6, 1], BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: .}},"
+        "{name: Low, at: [12, -0.2], scale: 2, BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: ., "
+        "_snapMode: None}}");
     Play();
     Object& rider = Actor().GetObject();
     const Object* parent = rider.Parent();
@@ -67,8 +70,9 @@ TEST_F(EntityTest, ARopeCanBeLeftWithASingleJump) {
 }
 
 TEST_F(EntityTest, WaterGivesEverythingBackEvenIfAPowerupBeganInIt) {
-    Begin("{at: [15, 1], BoxCollider: {IsTrigger: true, Size: [10, 2]}, Buoyancy: {Density: 0.2},"
-          " ActorWater: {_isDivable: true, _buoyancy: ., _divingWaterDensity: 0.1}}");
+    Begin(
+        "{at: [15, 1], BoxCollider: {IsTrigger: true, Size: [10, 2]}, Buoyancy: {Density: 0.2},"
+        " ActorWater: {_isDivable: true, _buoyancy: ., _divingWaterDensity: 0.1}}");
     Play();
     ASSERT_TRUE(RunTo(12));
     EXPECT_EQ(Actor().State(), ActorState::Swim);
@@ -98,8 +102,10 @@ TEST_F(EntityTest, DraggingSteersASwimmerUpToItsTopSpeed) {
 }
 
 TEST_F(EntityTest, AProjectileFliesAlongItsUpAxisAndBurstsOnlyOnItsLayers) {
-    Begin("{use: Burr, active: true, at: [50, 8], rotation: -135, Projectile: {_movementMode: Burst, _movementForce: 300}},"
-          "{at: [52, 6], BoxCollider: {IsTrigger: true}}");
+    Begin(
+        "{use: Burr, active: true, at: [50, 8], rotation: -135, Projectile: {_movementMode: Burst, _movementForce: "
+        "300}},"
+        "{at: [52, 6], BoxCollider: {IsTrigger: true}}");
     Play();
     const Ref<Object> burr = &Find("Burr");
     const Ref<Object> shards = burr->Find("Shards");

@@ -38,7 +38,9 @@ TEST_F(ScriptingTest, APathFiresTheEventsOfNodesLeftButNeverTheLastOnes) {
 }
 
 TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
-    Begin("{name: Rival, at: [10, 9], Body: {Kind: Kinematic, Velocity: [1, 0]}, EntitySpeedAdjusterByActorDistance: {_rb: .}}");
+    Begin(
+        "{name: Rival, at: [10, 9], Body: {Kind: Kinematic, Velocity: [1, 0]}, EntitySpeedAdjusterByActorDistance: "
+        "{_rb: .}}");
     Play();
     Time::SetScale(0);
     Frame();
@@ -49,7 +51,9 @@ TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
 }
 
 TEST_F(ScriptingTest, AChaserCatchesOnlyACharacterThatStops) {
-    Begin("{use: Chaser, at: [10, 0]}, {ActorAgent: {_onLost: {target: Flag, do: SetActive, with: false}}}, {name: Flag}");
+    Begin(
+        "{use: Chaser, at: [10, 0]}, {ActorAgent: {_onLost: {target: Flag, do: SetActive, with: false}}}, {name: "
+        "Flag}");
     Play();
     ASSERT_TRUE(RunTo(60));
     Find<ActorAgent>().StopRunning();
@@ -57,8 +61,10 @@ TEST_F(ScriptingTest, AChaserCatchesOnlyACharacterThatStops) {
 }
 
 TEST_F(ScriptingTest, AnUndisruptableAnimationOutlastsAJumpAndThenFiresItsEvent) {
-    Begin("{ActorAgent: {_selectedActorState: Swim, _loop: true, _undisruptable: true, _customLength: true, _customDuration: 1,"
-          " _animationCompletions: [{target: Flag, do: SetActive, with: false}]}}, {name: Flag}");
+    Begin(
+        "{ActorAgent: {_selectedActorState: Swim, _loop: true, _undisruptable: true, _customLength: true, "
+        "_customDuration: 1,"
+        " _animationCompletions: [{target: Flag, do: SetActive, with: false}]}}, {name: Flag}");
     Play();
     auto& agent = Find<ActorAgent>();
     auto& effects = *Actor().Get<ActorEffects>();
