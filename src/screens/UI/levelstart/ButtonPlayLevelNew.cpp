@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/Localisation/LocalisationManager.h"
+#include "foundation/Utils/Extensions.h"
 #include "levels/Level/LevelInfo.h"
 #include "levels/Level/LevelInfoExtensions.h"
 #include "levels/Level/LevelManager.h"
@@ -69,10 +70,10 @@ void ButtonPlayLevelNew::SetUpLook() {
     const LevelManagerUtils& rules = LevelManager::Instance->Utils;
     const bool isOpen = Level->IsUnlockedAtStart() || rules.IsLevelUnlocked(Level, false);
     _isLocked = !isOpen || ShouldOverrideUnlocked.Ask(false);
-    SetAllActive(_grayed, _isLocked && !LevelInfoExtensions::HasUnlockedLevel(LevelInfoExtensions::BiomeInfo(Level)));
-    SetAllActive(_locked, _isLocked);
-    SetAllActive(_unlocked, !_isLocked);
-    SetAllActive(_completed, _isLocked || rules.IsLevelCompleted(Level));
+    Extensions::SetActive(_grayed, _isLocked && !LevelInfoExtensions::HasUnlockedLevel(LevelInfoExtensions::BiomeInfo(Level)));
+    Extensions::SetActive(_locked, _isLocked);
+    Extensions::SetActive(_unlocked, !_isLocked);
+    Extensions::SetActive(_completed, _isLocked || rules.IsLevelCompleted(Level));
 }
 
 void ButtonPlayLevelNew::ShowDetails() {
