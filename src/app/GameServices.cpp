@@ -3,6 +3,7 @@
 #include "app/GameOptions.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UiSettings.h"
+#include "screens/map/MapGrayscaler.h"
 #include "foundation/Localisation/LocalisationManager.h"
 #include "foundation/Utils/AddresableResources.h"
 #include "platform/LocalBackends.h"
@@ -23,6 +24,7 @@ void StartGameServices(Runtime& runtime, const GameOptions& options) {
     runtime.AfterFirstScene.Add(&IronSourceUtilBehaviour::OnRuntimeLoad);
     runtime.BeforeFirstScene.Add(&FirebaseInitializer::InitializeSystem);
     runtime.BeforeFirstScene.Add(&LocalisationManager::AutoInit);
+    runtime.AfterFirstScene.Add(&MapGrayscaler::AutoDisable);
     UiSettings::OnLoadResource.Add([](const std::string& path) {
         const AddresableResources& folder = AddresableResources::GetForFolder(UI_RESOURCES.FolderName);
         return folder.IsReady() ? folder.Load<Asset>(path) : nullptr;

@@ -31,6 +31,9 @@
 #include "screens/UI/widgets/WidgetTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
+#include "screens/map/MapTypes.h"
+#include "screens/UI/levelstart/LevelStartTypes.h"
+#include "screens/UI/cutscene/CutsceneTypes.h"
 
 namespace bb {
 
@@ -66,6 +69,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterHomeTypes(types);
     RegisterHudTypes(types);
     RegisterPopupTypes(types);
+    RegisterMapTypes(types);
+    RegisterLevelStartTypes(types);
+    RegisterCutsceneTypes(types);
 }
 
 } // namespace bb

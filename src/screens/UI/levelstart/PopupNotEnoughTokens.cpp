@@ -67,7 +67,7 @@ void PopupNotEnoughTokens::Show(LevelInfo* level) {
         return;
     }
     if (const Popup* popup = Popup::Open("Popup Not Enough Tokens")) {
-        Instance = popup->Get<PopupNotEnoughTokens>();
+        Instance = popup->GetObject().Get<PopupNotEnoughTokens>();
         Instance->SetUp(*level);
     }
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterCutsceneTypes(TypeRegistry& types);
+
+} // namespace bb
