@@ -24,16 +24,16 @@
 #include "levels/atlas/AtlasTypes.h"
 #include "platform/PlatformTypes.h"
 #include "screens/UI/ScreenTypes.h"
+#include "screens/UI/cutscene/CutsceneTypes.h"
 #include "screens/UI/home/HomeTypes.h"
 #include "screens/UI/hud/HudTypes.h"
+#include "screens/UI/levelstart/LevelStartTypes.h"
 #include "screens/UI/popups/PopupTypes.h"
 #include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
+#include "screens/map/MapTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
-#include "screens/map/MapTypes.h"
-#include "screens/UI/levelstart/LevelStartTypes.h"
-#include "screens/UI/cutscene/CutsceneTypes.h"
 
 namespace bb {
 

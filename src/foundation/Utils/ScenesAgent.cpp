@@ -20,7 +20,8 @@ void ScenesAgent::Describe(Type<ScenesAgent>& type) {
             "UnloadScene", +[](ScenesAgent& agent) { agent.UnloadScene(); })
         .Action(
             "UnloadScene", +[](ScenesAgent& agent, const std::string& name) { agent.UnloadScene(name); })
-        .Action("UnloadMapScene", +[](ScenesAgent&) { ScenesHandler::UnloadMapScene(); })
+        .Action(
+            "UnloadMapScene", +[](ScenesAgent&) { ScenesHandler::UnloadMapScene(); })
         .Action("UnloadSceneByValue", +[](ScenesAgent& agent, const ValueString& name) { agent.UnloadScene(name); });
 }
 

@@ -10,7 +10,8 @@ void FilteredRaycaster::RemoveFilter(IRaycastFilter* filter) {
 }
 
 bool FilteredRaycaster::Accepts(const Object& hit) const {
-    return std::ranges::all_of(_filters, [&](const IRaycastFilter* filter) { return !filter || filter->ShouldUse(hit); });
+    return std::ranges::all_of(_filters,
+                               [&](const IRaycastFilter* filter) { return !filter || filter->ShouldUse(hit); });
 }
 
 } // namespace bb

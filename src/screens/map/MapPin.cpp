@@ -23,7 +23,8 @@ void MapPin::Describe(Type<MapPin>& type) {
 
 void MapPin::OnWake() {
     CanvasGroupSetActive(false, true, false);
-    MapSwiper::OnNodeChange.Add(this, [this](int index, Object&) { CanvasGroupSetActive(index == _pageIndex, false, true); });
+    MapSwiper::OnNodeChange.Add(this,
+                                [this](int index, Object&) { CanvasGroupSetActive(index == _pageIndex, false, true); });
     if (_buttonPlay) {
         _buttonPlay->OnDetailsShow.Add(this, &MapPin::OnDetailsShow);
     }

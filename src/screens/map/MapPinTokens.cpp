@@ -55,7 +55,8 @@ void MapPinTokens::OnDetailsShow(const LevelInfo& level) {
 void MapPinTokens::ShowFruits(int fruits, const LevelSave* save) {
     Ref(_fruitsAmount->GetObject().Parent())->SetActive(fruits > 0);
     const int goldValue = _goldMultiplier ? _goldMultiplier->Value() : 1;
-    const std::int64_t count = CountIn(save, _fruitCurrency->ID) + goldValue * CountIn(save, _fruitCurrency->ID + "GOLD");
+    const std::int64_t count =
+        CountIn(save, _fruitCurrency->ID) + goldValue * CountIn(save, _fruitCurrency->ID + "GOLD");
     _fruitsAmount->SetText(fmt::format("{}/{}", std::min<std::int64_t>(count, fruits), fruits));
 }
 

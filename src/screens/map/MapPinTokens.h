@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Values/ScriptableValue.h"
-#include "engine/scene/Component.h"
 
 namespace bb {
 

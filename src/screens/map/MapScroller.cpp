@@ -1,10 +1,10 @@
 #include "screens/map/MapScroller.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/animation/Tweens.h"
 
 namespace bb {
 namespace {

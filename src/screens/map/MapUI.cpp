@@ -25,7 +25,9 @@ void ShowPopupsThrough(Camera* camera) {
 } // namespace
 
 void MapUI::MapGroups::Describe(Type<MapGroups>& type) {
-    type.Field("BiomeInfo", &MapGroups::BiomeInfo).Field("Sprite", &MapGroups::Sprite).Field("Nodes", &MapGroups::Nodes);
+    type.Field("BiomeInfo", &MapGroups::BiomeInfo)
+        .Field("Sprite", &MapGroups::Sprite)
+        .Field("Nodes", &MapGroups::Nodes);
 }
 
 std::string MapUI::MapGroups::BiomeName() const {

@@ -68,8 +68,10 @@ void ViewVideo::Describe(Type<ViewVideo>& type) {
 
 void ViewVideo::OnWake() {
     Instance = this;
-    LevelManager::HasEnterVideo.Add(this, [this](LevelInfo& level) { return TryTakeOver(level, level.EnterCutscene, false); });
-    LevelManager::HasExitVideo.Add(this, [this](LevelInfo& level) { return TryTakeOver(level, level.ExitCutscene, true); });
+    LevelManager::HasEnterVideo.Add(
+        this, [this](LevelInfo& level) { return TryTakeOver(level, level.EnterCutscene, false); });
+    LevelManager::HasExitVideo.Add(this,
+                                   [this](LevelInfo& level) { return TryTakeOver(level, level.ExitCutscene, true); });
     ResetSkip();
 }
 
@@ -128,7 +130,8 @@ Task<> ViewVideo::Play() {
     }
     _director = load.Succeeded() ? load.Result()->Top().GetInChildren<TimelineDirector>() : nullptr;
     if (!_director) {
-        Log::Error("Cannot play {}: {}", _cutscene->AssetName(), load.Succeeded() ? "it has no timeline" : load.Error());
+        Log::Error("Cannot play {}: {}", _cutscene->AssetName(),
+                   load.Succeeded() ? "it has no timeline" : load.Error());
         SkipVideo();
         co_return;
     }

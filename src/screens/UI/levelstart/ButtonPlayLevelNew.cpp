@@ -70,7 +70,8 @@ void ButtonPlayLevelNew::SetUpLook() {
     const LevelManagerUtils& rules = LevelManager::Instance->Utils;
     const bool isOpen = Level->IsUnlockedAtStart() || rules.IsLevelUnlocked(Level, false);
     _isLocked = !isOpen || ShouldOverrideUnlocked.Ask(false);
-    Extensions::SetActive(_grayed, _isLocked && !LevelInfoExtensions::HasUnlockedLevel(LevelInfoExtensions::BiomeInfo(Level)));
+    Extensions::SetActive(_grayed,
+                          _isLocked && !LevelInfoExtensions::HasUnlockedLevel(LevelInfoExtensions::BiomeInfo(Level)));
     Extensions::SetActive(_locked, _isLocked);
     Extensions::SetActive(_unlocked, !_isLocked);
     Extensions::SetActive(_completed, _isLocked || rules.IsLevelCompleted(Level));

@@ -207,7 +207,8 @@ void PopupNotEnoughTokens::Arrive(Image* token, int count) {
     TweenAlpha(token, 0, ARRIVAL);
     Tweens::Scale(&token->GetObject(), SMALL_TOKEN, ARRIVAL);
     if (const Ref<SoundController> sound = AudioManagerForSoundGroups::PlaySoundGroupDataFX(_soundOne)) {
-        sound->Source().Pitch = 1 + PITCH_RISE * static_cast<float>(count - _startingAmount) / static_cast<float>(_addedAmount);
+        sound->Source().Pitch =
+            1 + PITCH_RISE * static_cast<float>(count - _startingAmount) / static_cast<float>(_addedAmount);
     }
 }
 

@@ -15,7 +15,8 @@ constexpr float CHECK_DELAY = 0.5f;
 } // namespace
 
 void ViewLobby::Describe(Type<ViewLobby>& type) {
-    type.Field("_multiplayerLevel", &ViewLobby::_multiplayerLevel, Required).Action("StartLevel", &ViewLobby::StartLevel);
+    type.Field("_multiplayerLevel", &ViewLobby::_multiplayerLevel, Required)
+        .Action("StartLevel", &ViewLobby::StartLevel);
 }
 
 void ViewLobby::StartLevel() {
