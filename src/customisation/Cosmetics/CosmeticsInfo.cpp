@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ContentCheck.h"
+#include "foundation/Possession/PossessionManager.h"
 
 namespace bb {
 namespace {
@@ -46,6 +47,16 @@ void CosmeticsInfo::Check(ContentCheck& check) const {
 
 const Skin* CosmeticsInfo::Skin() const {
     return SkeletonData ? SkeletonData->FindSkin(SkinName) : nullptr;
+}
+
+bool CosmeticsInfo::IsUnseen() const {
+    return PossessionManager::Held(this) == Possession::NEW;
+}
+
+void CosmeticsInfo::MarkSeen() {
+    if (IsUnseen()) {
+        PossessionManager::Instance->AddPossession(this);
+    }
 }
 
 std::vector<std::string> CosmeticsInfo::GetEnumSkins() const {

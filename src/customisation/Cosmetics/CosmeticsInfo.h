@@ -40,6 +40,9 @@ public:
     const bb::Skin* Skin() const;
     bool IsHidden() const { return Kind == CosmeticsKind::Hidden; }
     bool IsSynced() const { return Kind == CosmeticsKind::Synced; }
+    // Owned, and not yet looked at in the wardrobe.
+    bool IsUnseen() const;
+    void MarkSeen();
     const CosmeticsList& SyncedCosmetics() const { return _syncedCosmetics; }
     std::vector<std::string> GetEnumSkins() const;
     std::vector<std::string> GetEnumSlots() const;

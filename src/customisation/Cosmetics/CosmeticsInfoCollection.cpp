@@ -1,14 +1,8 @@
 #include "customisation/Cosmetics/CosmeticsInfoCollection.h"
 
 #include "foundation/Lock/LockManager.h"
-#include "foundation/Possession/PossessionManager.h"
 
 namespace bb {
-namespace {
-
-constexpr int OWNED_AND_NEW = 1;
-
-} // namespace
 
 void CosmeticsInfoCollection::Describe(Type<CosmeticsInfoCollection>& type) {
     type.Base<ScriptableWithIDNameSprite>()
@@ -18,7 +12,7 @@ void CosmeticsInfoCollection::Describe(Type<CosmeticsInfoCollection>& type) {
 
 bool CosmeticsInfoCollection::IsUnseen() const {
     return std::all_of(_infos.begin(), _infos.end(),
-                       [](const CosmeticsInfo* piece) { return PossessionManager::Held(piece) == OWNED_AND_NEW; });
+                       [](const CosmeticsInfo* piece) { return piece && piece->IsUnseen(); });
 }
 
 bool CosmeticsInfoCollection::IsLocked() const {

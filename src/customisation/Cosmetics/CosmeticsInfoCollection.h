@@ -10,6 +10,9 @@ public:
     static void Describe(Type<CosmeticsInfoCollection>& type);
 
     const CosmeticsList& Infos() const { return _infos; }
+    // It stands for the outfit: its character, rank and set are the outfit's.
+    CosmeticsInfo* FirstPiece() const { return _infos.empty() ? nullptr : _infos.front().Get(); }
+    bool IsFor(const ActorInfo* character) const { return FirstPiece() && FirstPiece()->ActorInfo.Get() == character; }
     // Every piece is owned and still new.
     bool IsUnseen() const;
     // Not one piece is unlocked.

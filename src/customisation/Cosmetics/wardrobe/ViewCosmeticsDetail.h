@@ -1,0 +1,63 @@
+#pragma once
+
+#include "customisation/Cosmetics/CosmeticsInfo.h"
+#include "engine/scene/Component.h"
+#include "foundation/Lock/LockInfo.h"
+
+namespace bb {
+
+class Button;
+class CosmeticsInfoCollection;
+class DisplayValueIntWithSprite;
+class Image;
+class LocalizedText;
+class SoundGroup;
+class ViewCosmetics;
+
+// Answers a tap on a wardrobe tile: puts the piece or outfit on or takes it off, names it, and sells what is locked.
+class ViewCosmeticsDetail final : public Component {
+public:
+    static void Describe(Type<ViewCosmeticsDetail>& type);
+
+    // Pays with the currency that this price button shows.
+    void TryBuy(int number);
+
+private:
+    void OnWake() override;
+    void OnEnable() override { ResetPreview(true); }
+    void OnDisable() override { ResetPreview(true); }
+    void OnApplicationFocus(bool) override { ResetPreview(true); }
+
+    void OnCosmeticsClicked(ScriptableWithIDNameSprite* item);
+    void PreviewOutfit(const CosmeticsInfoCollection& outfit);
+    void ResetPreview(bool clearPreviews);
+    void RefreshDetailsDisplay(ScriptableWithIDNameSprite* item);
+    void SetupLocked();
+    void AddPriceButton(const LockInfo::Price& price);
+    void RemovePriceButtons();
+    void Buy(const Ref<CurrencyInfo>& currency);
+
+    Ref<ViewCosmetics> _view;
+    Ref<Object> _selectedDetails;
+    Ref<Object> _unselectedMessage;
+    Ref<Button> _close;
+    Ref<LocalizedText> _title;
+    Ref<LocalizedText> _rank;
+    Ref<Image> _rankBanner;
+    Ref<Object> _buyable;
+    Ref<DisplayValueIntWithSprite> _buyTemplate;
+    Ref<Object> _buyParent;
+    // By button number; later buttons take the last.
+    std::vector<Ref<Sprite>> _buttonSprites;
+    std::vector<DesignerEvent> _buttonFailEvents;
+    Ref<SoundGroup> _unlockedSound;
+    // Opens when the first button's price is out of reach.
+    std::string _shopPopup;
+
+    Ref<ScriptableWithIDNameSprite> _info;
+    CosmeticsList _previewedInfos;
+    // Those on the price buttons, by number.
+    std::vector<LockInfo::Price> _prices;
+};
+
+} // namespace bb
