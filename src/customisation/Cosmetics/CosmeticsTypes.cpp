@@ -1,13 +1,23 @@
 #include "customisation/Cosmetics/CosmeticsTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "customisation/Cosmetics/ActorCosmetics.h"
 #include "customisation/Cosmetics/ActorCosmeticsEffects.h"
+#include "customisation/Cosmetics/ActorMainMenu.h"
+#include "customisation/Cosmetics/ActorSkinChanger.h"
+#include "customisation/Cosmetics/ActorSynced.h"
 #include "customisation/Cosmetics/CosmeticsAgent.h"
 #include "customisation/Cosmetics/CosmeticsInfo.h"
 #include "customisation/Cosmetics/CosmeticsInfoCollection.h"
 #include "customisation/Cosmetics/CosmeticsManager.h"
 #include "customisation/Cosmetics/CosmeticsWithSound.h"
-#include "engine/core/TypeRegistry.h"
+#include "customisation/Cosmetics/wardrobe/ActorSelection.h"
+#include "customisation/Cosmetics/wardrobe/CosmeticsFilters.h"
+#include "customisation/Cosmetics/wardrobe/ElementCosmetics.h"
+#include "customisation/Cosmetics/wardrobe/ElementCosmeticsCollection.h"
+#include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
+#include "customisation/Cosmetics/wardrobe/ViewCosmeticsDetail.h"
+#include "customisation/Cosmetics/wardrobe/ViewCosmeticsFirstTime.h"
 
 namespace bb {
 
@@ -26,6 +36,20 @@ void RegisterCosmeticsTypes(TypeRegistry& types) {
     types.Add<ActorCosmeticsForImage>();
     types.Add<ActorCosmeticsForSprite>();
     types.Add<ActorCosmeticsEffects>();
+    types.Add<ActorSynced>();
+    types.Add<ActorMainMenu>();
+    types.Add<ActorSkinInfo>();
+    types.Add<ActorSkinChanger>();
+    types.Add<ViewCosmetics>();
+    types.Add<ViewCosmeticsAgent>();
+    types.Add<ViewCosmeticsDetail>();
+    types.Add<ViewCosmeticsFirstTime>();
+    types.Add<ViewCosmeticsSelectableActors>();
+    types.Add<ElementCosmetics>();
+    types.Add<ElementCosmeticsCollection>();
+    types.Add<ToggleChangeCosmeticsFilter>();
+    types.Add<ButtonChangeActorIndex>();
+    types.Add<ToggleChangeActorIndex>();
 }
 
 } // namespace bb

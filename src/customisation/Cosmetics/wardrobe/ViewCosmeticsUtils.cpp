@@ -85,6 +85,7 @@ template <class Item>
 void ViewCosmeticsUtils::AddTile(const ElementCosmeticsBase& model, Item* item, ViewCosmetics& view,
                                  const Event<Item*>& onTap) const {
     ElementCosmeticsBase& tile = Instantiate(model, &_parent->GetObject());
+    tile.GetObject().SetName(item->AssetName());
     tile.Setup(item, &view);
     tile.Button->OnClick.Add(&view, [&onTap, item = Ref(item)] { onTap(item); });
     OnElementInstantiated(tile);
