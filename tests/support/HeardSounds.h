@@ -8,9 +8,8 @@ namespace bb {
 class HeardSounds : public Tracked {
 public:
     HeardSounds() {
-        SoundController::OnPlay.Add(this, [this](SoundController& sound) {
-            _played.emplace_back(sound.Source().Clip->AssetName(), &sound);
-        });
+        SoundController::OnPlay.Add(
+            this, [this](SoundController& sound) { _played.emplace_back(sound.Source().Clip->AssetName(), &sound); });
     }
 
     // Both go by a part of the clip's name.

@@ -1,6 +1,5 @@
 #include "customisation/Cosmetics/CosmeticsTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/Cosmetics/ActorCosmetics.h"
 #include "customisation/Cosmetics/ActorCosmeticsEffects.h"
 #include "customisation/Cosmetics/ActorMainMenu.h"
@@ -18,6 +17,7 @@
 #include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 #include "customisation/Cosmetics/wardrobe/ViewCosmeticsDetail.h"
 #include "customisation/Cosmetics/wardrobe/ViewCosmeticsFirstTime.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -56,7 +56,8 @@ TEST_F(ActorPresentationTest, ShowsEachJumpAndLimitsTheVoiceButNotTheMoves) {
 
 TEST_F(ActorPresentationTest, ADeathShowsItsOwnPoseAndNothingAfterIt) {
     std::string shown;
-    Effects().Skeleton()->State().OnStart.Add(this, [&](const TrackEntry& entry) { shown += entry.AnimationName() + " "; });
+    Effects().Skeleton()->State().OnStart.Add(this,
+                                              [&](const TrackEntry& entry) { shown += entry.AnimationName() + " "; });
     std::string killer;
     ActorEffects::OnActorKilled.Add(this, [&](ActorLoseInfo*, const std::string& name, float) { killer = name; });
     EXPECT_EQ(Effects().CurrentLoseInfo()->AssetName(), "LostToCreature");
@@ -120,9 +121,7 @@ TEST_F(ActorPresentationTest, TrailsFollowOneAnotherAtFullSpeed) {
 
 TEST_F(ActorPresentationTest, TheClubAndTheSlamHitOnlyDuringTheirMoves) {
     Dummy& dummy = Find("Dummy").Add<Dummy>();
-    const auto standAt = [&](Vec2 offset) {
-        dummy.GetObject().SetPosition(Actor().Position() + offset);
-    };
+    const auto standAt = [&](Vec2 offset) { dummy.GetObject().SetPosition(Actor().Position() + offset); };
     standAt({2, 1});
     Advance(1);
     EXPECT_EQ(dummy.Hits, "");

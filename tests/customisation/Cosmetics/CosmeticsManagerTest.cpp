@@ -20,7 +20,9 @@ protected:
     }
 
     static CosmeticsManager& Manager() { return *CosmeticsManager::Instance; }
-    static void PutOn(const char* piece, bool force = false) { Manager().AddCosmetics(Character(), Piece(piece), force); }
+    static void PutOn(const char* piece, bool force = false) {
+        Manager().AddCosmetics(Character(), Piece(piece), force);
+    }
     static std::string Shown(const char* slot) {
         const Sprite* picture = Actor().Get<ActorCosmeticsForSprite>()->Skeleton()->PictureIn(slot);
         return picture ? picture->AssetName().substr(picture->AssetName().rfind('/') + 1) : "";
@@ -80,7 +82,8 @@ TEST_F(CosmeticsManagerTest, StoresWhatIsWornAndSkipsWhatItDoesNotKnow) {
                                 R"({"ActorID":"pellik","CosmeticsIDs":["pellik-hero-cape","pellik-club"]}]})");
     EXPECT_FALSE(Manager().Load("{broken"));
     EXPECT_EQ(Worn(), "PellikHeroCape PellikClub");
-    EXPECT_FALSE(Manager().Load(R"({"CosmeticsSaves":[{"ActorID":"pellik","CosmeticsIDs":["pellik-club"]},{"ActorID":"pellik"}]})"));
+    EXPECT_FALSE(Manager().Load(
+        R"({"CosmeticsSaves":[{"ActorID":"pellik","CosmeticsIDs":["pellik-club"]},{"ActorID":"pellik"}]})"));
     EXPECT_EQ(Worn(), "PellikClub");
     EXPECT_TRUE(Manager().Load("{}"));
     EXPECT_EQ(Manager().Save(), R"({"CosmeticsSaves":[]})");

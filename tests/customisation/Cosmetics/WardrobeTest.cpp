@@ -90,7 +90,10 @@ TEST_F(WardrobeTest, ListsNewThenOwnedThenLockedThingsOfTheTab) {
 TEST_F(WardrobeTest, WhatIsOnlyTriedOnNeverStays) {
     const std::function<void()> waysOut[] = {
         [this] { Press("PutBack"); },
-        [this] { Press("NextWearer"); Press("PreviousWearer"); },
+        [this] {
+            Press("NextWearer");
+            Press("PreviousWearer");
+        },
         [this] { Close(); },
     };
     Open();

@@ -1,9 +1,9 @@
+#include "content/source/Yaml.h"
 #include "engine/animation/skeleton/SkeletonFixedTimestep.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/ContentReader.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
-#include "content/source/Yaml.h"
 
 namespace bb {
 namespace {
@@ -57,9 +57,9 @@ TEST(KeyLineTest, SamplesAsWritten) {
         float Fraction;
         float Expected;
     } cases[] = {
-        {"7", 0.3f, 7},          {"linear 0 10", 0.25f, 2.5f}, {"0 10", 0.25f, 1.5625f},         {"0 10 0", 0.5f, 10},
-        {"4@.5 8", 0.2f, 4},     {"0 8@.5", 0.9f, 8},          {"linear 0 4 8@.5 0", 0.25f, 4},  {"0 10 0 x2", 0.75f, 10},
-        {"0 10 x2", 1, 10},      {"0 10 10 0", 0.5f, 10},      {"0 10 0 -10 0", 0.125f, 6.25f},
+        {"7", 0.3f, 7},      {"linear 0 10", 0.25f, 2.5f}, {"0 10", 0.25f, 1.5625f},        {"0 10 0", 0.5f, 10},
+        {"4@.5 8", 0.2f, 4}, {"0 8@.5", 0.9f, 8},          {"linear 0 4 8@.5 0", 0.25f, 4}, {"0 10 0 x2", 0.75f, 10},
+        {"0 10 x2", 1, 10},  {"0 10 10 0", 0.5f, 10},      {"0 10 0 -10 0", 0.125f, 6.25f},
     };
     for (const auto& [line, fraction, expected] : cases) {
         Reader reader;

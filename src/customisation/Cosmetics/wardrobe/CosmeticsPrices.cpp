@@ -22,8 +22,9 @@ std::vector<LockInfo::Price> GetPrices(const std::vector<LockInfo>& locks) {
             continue;
         }
         for (const LockInfo::Price& price : lock.Prices) {
-            const auto sum = std::find_if(sums.begin(), sums.end(),
-                                          [&](const LockInfo::Price& other) { return other.Currency == price.Currency; });
+            const auto sum = std::find_if(sums.begin(), sums.end(), [&](const LockInfo::Price& other) {
+                return other.Currency == price.Currency;
+            });
             if (sum == sums.end()) {
                 sums.push_back(price);
             } else {

@@ -1,6 +1,7 @@
 #include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 
 #include <utility>
+
 #include "character/Actor/ActorInfo.h"
 #include "customisation/Cosmetics/CosmeticsManager.h"
 #include "foundation/Currency/CurrencyInfo.h"
@@ -79,7 +80,8 @@ void ViewCosmetics::OnWake() {
     Utils.OnElementInstantiated.Add([this](IHelpHandElement& tile) { OnElementInstantiated(tile); });
     Utils.OnElementDestroyed.Add([this](IHelpHandElement& tile) { OnElementDestroyed(tile); });
     Utils.OnChangeCosmetics.Add([this](CosmeticsInfo* piece) { OnCosmeticsClicked(piece); });
-    Utils.OnChangeCosmeticsCollection.Add([this](CosmeticsInfoCollection* outfit) { OnCosmeticsCollectionClicked(outfit); });
+    Utils.OnChangeCosmeticsCollection.Add(
+        [this](CosmeticsInfoCollection* outfit) { OnCosmeticsCollectionClicked(outfit); });
     Utils.UpdateForScreenRatio();
     RemoveAllLockedCosmeticsFromAllActors();
 }

@@ -52,7 +52,8 @@ void ViewCosmeticsFirstTime::OnElementInstantiated(IHelpHandElement& element) {
     }
     _target = tile->Button;
     const ScriptableTag* tag = tile->Tag() ? tile->Tag() : _collectionTag.Get();
-    const auto tab = std::find_if(_toggles.begin(), _toggles.end(), [&](const auto& each) { return each->Tag() == tag; });
+    const auto tab =
+        std::find_if(_toggles.begin(), _toggles.end(), [&](const auto& each) { return each->Tag() == tag; });
     _toggle = tab == _toggles.end() ? nullptr : (*tab)->GetToggle();
 }
 
@@ -64,7 +65,8 @@ std::optional<Ref<ScriptableTag>> ViewCosmeticsFirstTime::TagOfUnseen() const {
         }
     }
     const CosmeticsList unseen = CosmeticsManager::Instance->CosmeticInfos->GetCosmeticsFiltered(
-        [&](const CosmeticsInfo& piece) { return piece.ActorInfo.Get() == character && piece.IsUnseen(); }, false, false);
+        [&](const CosmeticsInfo& piece) { return piece.ActorInfo.Get() == character && piece.IsUnseen(); }, false,
+        false);
     return unseen.empty() ? std::nullopt : std::optional(unseen.front()->Type);
 }
 
