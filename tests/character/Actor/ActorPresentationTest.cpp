@@ -1,3 +1,4 @@
+#include "character/Actor/ActorControllerSettings.h"
 #include "character/Actor/ActorEffects.h"
 #include "character/Actor/ActorInfo.h"
 #include "character/Actor/ActorLand.h"
@@ -25,6 +26,9 @@ protected:
     void SetUp() override {
         Begin("{name: Dummy, at: [-50, 0], BoxCollider: {IsTrigger: true, Size: [1, 1]}}");
         Load("[{use: Audio}]");
+        FindAsset<ActorControllerSettings>("ActorSettings")
+            .SetActorControllerSettingsOverride(&FindAsset<ActorControllerSettingsOverride>("ActorSettingsOverride"),
+                                                &FindAsset<ActorInfos>("Characters"));
         Play();
         Advance(1.1);
     }
@@ -44,7 +48,9 @@ TEST_F(ActorPresentationTest, ShowsEachJumpAndLimitsTheVoiceButNotTheMoves) {
     Actor().Jump();
     Frames(2);
     EXPECT_EQ(Showing(), "double-jump");
-    EXPECT_EQ(Heard.Count("/jump"), 2);
+    Actor().SetState(ActorState::Hit);
+    EXPECT_EQ(Heard.Count("/hit"), 1);
+    EXPECT_EQ(Heard.Count("pellik-ouch"), 0);
     EXPECT_EQ(Heard.Count("pellik-hup"), 1);
 
     Advance(1.5);

@@ -33,16 +33,6 @@ void ApplyEntry(const TrackEntry& entry, Pose& pose) {
     }
 }
 
-// Whether the entry has passed a moment of its animation, given as a fraction, since an earlier time.
-bool HasPassed(const TrackEntry& entry, double since, double fraction) {
-    const double duration = entry.Clip->Duration;
-    double moment = fraction * duration;
-    if (entry.Loop && duration > 0 && moment < since) {
-        moment += std::ceil((since - moment) / duration) * duration;
-    }
-    return since <= moment && moment < entry.Time;
-}
-
 } // namespace
 
 void AnimationState::Reset(const Rig* rig) {
@@ -125,13 +115,25 @@ void AnimationState::Begin(int track, std::shared_ptr<const Animation> clip, boo
 }
 
 void AnimationState::RaiseEvents(const TrackEntry& entry, double since) {
-    for (const auto& [fraction, name] : entry.Clip->Events.Keys) {
-        if (Current(entry.Track) == &entry && HasPassed(entry, since, fraction)) {
-            OnEvent(entry, name);
+    const double duration = entry.Clip->Duration;
+    const auto raiseForRound = [&](double start) {
+        for (const auto& [fraction, name] : entry.Clip->Events.Keys) {
+            const double moment = start + fraction * duration;
+            if (Current(entry.Track) == &entry && since <= moment && moment < entry.Time) {
+                OnEvent(entry, name);
+            }
         }
-    }
-    if (Current(entry.Track) == &entry && HasPassed(entry, since, 1)) {
+    };
+    const bool repeats = entry.Loop && duration > 0;
+    // A round that ends exactly at `since` has not been completed yet.
+    const double round = repeats ? std::max(std::ceil(since / duration) - 1, 0.0) : 0;
+    const double end = (round + 1) * duration;
+    raiseForRound(round * duration);
+    if (Current(entry.Track) == &entry && since <= end && end < entry.Time) {
         OnComplete(entry);
+        if (repeats) {
+            raiseForRound(end);
+        }
     }
 }
 
