@@ -71,7 +71,7 @@ TEST_F(CosmeticsManagerTest, OffersOnlyOrdinaryPiecesThatAreNotOwned) {
         return piece.ActorInfo.Get() == Character() && (piece.SlotName == "club" || piece.SlotName.starts_with("boot"));
     };
     EXPECT_EQ(NamesOf(Manager().GetAllUnowned(forPelliksLimbs)), "PellikWoodenCutlass PellikIronBoots");
-    EXPECT_EQ(NamesOf(Manager().Utils.GetCosmeticsInASet(&FindAsset<SetInfo>("PartySet"), Character("Yuffa"))),
+    EXPECT_EQ(NamesOf(Manager().Utils.GetCosmeticsInASet(&FindAsset<SetInfo>("HarvestDecor"), Character("Yuffa"))),
               "YuffaPartyHat");
 }
 

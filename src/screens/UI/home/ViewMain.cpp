@@ -1,5 +1,6 @@
 #include "screens/UI/home/ViewMain.h"
 
+#include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 #include "customisation/Decoration/Decoration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -57,7 +58,11 @@ void ViewMain::OnEnable() {
     OnEnabled();
 }
 
-void ViewMain::OnFirstFrame() {}
+void ViewMain::OnFirstFrame() {
+    if (ViewCosmetics::Instance) {
+        ViewCosmetics::Instance->RemoveAllLockedCosmeticsFromAllActors();
+    }
+}
 
 Routine ViewMain::ShowStartButton() {
     co_await Seconds(START_BUTTON_DELAY);
