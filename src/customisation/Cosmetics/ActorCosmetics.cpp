@@ -18,7 +18,10 @@ bool PutOn(Skin& skin, const SkeletonData& data, const CosmeticsInfo& piece) {
         FancyLogger::LogContent("Skeleton slot index not found for slot name " + piece.SlotName + ".", true);
         return false;
     }
-    const Attachment* attachment = piece.Skin() ? piece.Skin()->GetAttachment(slot, piece.SlotName) : nullptr;
+    // The skeleton's own skin of that name comes first: its pictures may have been moved onto an atlas.
+    const Skin* own = piece.Skin() ? data.FindSkin(piece.Skin()->Name) : nullptr;
+    const Skin* source = own ? own : piece.Skin();
+    const Attachment* attachment = source ? source->GetAttachment(slot, piece.SlotName) : nullptr;
     if (!attachment) {
         FancyLogger::LogContent(
             fmt::format("Attachment not found for slot index {0} and slot name {1}.", slot, piece.SlotName), true);
@@ -46,7 +49,8 @@ void ActorCosmetics::Describe(Type<ActorCosmetics>& type) {
     type.Field("LiveUpdate", &ActorCosmetics::LiveUpdate)
         .Field("_actorInfo", &ActorCosmetics::_actorInfo)
         .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos)
-        .Action("ChangeActorInfo", &ActorCosmetics::ChangeActorInfo);
+        .Action("ChangeActorInfo", &ActorCosmetics::ChangeActorInfo)
+        .Action("DressAgain", +[](ActorCosmetics& self) { self.ChangeCosmetics(self._cosmeticsInfos); });
 }
 
 SkeletonData* ActorCosmetics::GetDataAsset(const ActorInfo* character) {

@@ -6,12 +6,13 @@
 namespace bb {
 
 void RuntimeSkeletonAtlass::Describe(Type<RuntimeSkeletonAtlass>& type) {
-    type.Field("Animations", &RuntimeSkeletonAtlass::Animations);
+    type.Field("Animations", &RuntimeSkeletonAtlass::Animations).Field("_onBaked", &RuntimeSkeletonAtlass::_onBaked);
 }
 
 void RuntimeSkeletonAtlass::OnFirstFrame() {
     BakedAssets::Sweep();
     SkeletonAtlasBuilder::Bake(std::vector<SkeletonAnimation*>(Animations.begin(), Animations.end()));
+    _onBaked();
 }
 
 } // namespace bb

@@ -13,6 +13,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+
+    // The skeletons start afresh, so whatever dressed them must do so again.
+    DesignerEvent _onBaked;
 };
 
 } // namespace bb
