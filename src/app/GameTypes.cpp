@@ -22,6 +22,8 @@
 #include "foundation/startup/StartupTypes.h"
 #include "levels/LevelTypes.h"
 #include "levels/atlas/AtlasTypes.h"
+#include "levels/progress/ProgressTypes.h"
+#include "levels/tutorial/TutorialTypes.h"
 #include "platform/PlatformTypes.h"
 #include "screens/UI/ScreenTypes.h"
 #include "screens/UI/cutscene/CutsceneTypes.h"
@@ -72,6 +74,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterMapTypes(types);
     RegisterLevelStartTypes(types);
     RegisterCutsceneTypes(types);
+    RegisterTutorialTypes(types);
+    RegisterProgressTypes(types);
 }
 
 } // namespace bb

@@ -22,6 +22,8 @@
 #include "character/Checkpoint/CheckpointManager.h"
 #include "character/Checkpoint/CheckpointTrigger.h"
 #include "character/Input/ActorInput.h"
+#include "character/Input/ActorInputUI.h"
+#include "character/Input/ActorInputUIJoystick.h"
 #include "character/Input/InputAgent.h"
 #include "character/Input/InputManager.h"
 #include "character/Objects/ActorBounce.h"
@@ -51,7 +53,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ActorEffects>().Add<ActorEffectsSettings>().Add<ActorAirJump>().Add<ActorFeedback>();
     types.Add<ActorLand>().Add<ActorLandSettings>().Add<ActorSpedUpTrail>();
     types.Add<ActorAttackMelee>().Add<ActorAttackSlam>();
-    types.Add<InputManager>().Add<ActorInput>().Add<InputAgent>();
+    types.Add<InputManager>().Add<ActorInput>().Add<InputAgent>().Add<ActorInputUI>().Add<ActorInputUIJoystick>();
 
     types.Add<ActorBounce>().Add<ActorBounceFixed>().Add<ActorClimb>().Add<ActorLedge>().Add<ActorSlide>();
     types.Add<ActorKill>().Add<ActorKillBySpeed>().Add<ActorSpeedModifier>().Add<ActorTrigger>().Add<ActorWin>();

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiQueries.h"
+#include "foundation/Possession/PossessionManager.h"
+#include "foundation/Save/SaveManager.h"
 #include "foundation/startup/GameflowManager.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/LevelManager.h"
@@ -116,7 +118,21 @@ Step LevelLine(Words& words) {
             throw PlayFailure("there is no such level");
         }
         LevelManager::Instance->PlayLevel(*level);
+        player.WaitUntil(isReady, DEFAULT_PATIENCE);
     };
+}
+
+Step OwnLine(Words& words) {
+    const auto give = [id = words.TakeName("a possession's id")] {
+        ScriptableWithID* item = PossessionManager::Instance->GetInfo(id);
+        if (!item) {
+            throw PlayFailure("there is no possession " + id);
+        }
+        if (PossessionManager::Held(item) == 0) {
+            PossessionManager::Instance->AddPossession(item);
+        }
+    };
+    return [give](Player& player) { SaveManager::HasLoaded() ? give() : SaveManager::OnLoaded.Add(&player, give); };
 }
 
 template <bool PAUSED>
@@ -185,6 +201,7 @@ Step ParseStep(Words& words) {
         {"swipe", SwipeLine},
         {"key", KeyLine},
         {"level", LevelLine},
+        {"own", OwnLine},
         {"pause-app", PauseLine<true>},
         {"resume-app", PauseLine<false>},
         {"network", NetworkLine},

@@ -3,6 +3,7 @@
 #include "engine/device/Haptics.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Utils/ScriptableWithID.h"
+#include "screens/UI/popups/PopupShowoff.h"
 
 namespace bb {
 
@@ -27,6 +28,7 @@ ScriptableWithID* CollectiblePickup::ItemToUnlock() const {
 void CollectiblePickup::PickupTriggered() {
     LockManager::Instance->Unlock(_info);
     GetObject().Destroy();
+    PopupShowoff::SetupLocalized(_info->Name, _info->Sprite);
     Pickup::PickupTriggered();
     Haptics::Play(HapticPattern::LightImpact);
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace bb {
+
+class ActorController;
+class ActorInputUIJoystick;
+class Image;
+class LinearLayout;
+class Sprite;
+class UIPointerDownAndUp;
+
+// The on-screen buttons, for players who chose them over gestures. A dive control replaces them while dragging steers.
+class ActorInputUI final : public Component {
+public:
+    static void Describe(Type<ActorInputUI>& type);
+
+private:
+    void OnWake() override;
+    void OnEnable() override { ApplyLayout(); }
+    void Bind(UIPointerDownAndUp* button, void (ActorController::*request)());
+    void OnActorPlaced(ActorController& actor);
+    void OnActorUnplaced();
+    void ApplyLayout();
+    void ShowControls() const;
+    void ShowOnDownButton(Sprite* sprite) const;
+    void SetDiving(bool diving);
+
+    Ref<LinearLayout> _mainLayoutGroup;
+    std::vector<Ref<Object>> _defaultInputs;
+    std::vector<Ref<Object>> _diveInputs;
+    Ref<ActorInputUIJoystick> _diveUI;
+    Ref<UIPointerDownAndUp> _up;
+    Ref<UIPointerDownAndUp> _down;
+    Ref<UIPointerDownAndUp> _right;
+    Ref<Image> _downImage;
+    Ref<Sprite> _slideSprite;
+    Ref<Sprite> _slamSprite;
+    float _diveUIDelay = 0.1f;
+
+    Ref<ActorController> _actorController;
+    bool _active = false; // the buttons steer
+    bool _diving = false;
+};
+
+} // namespace bb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace bb {
+
+class Button;
+class HelpInfo;
+class IHelpHandElement;
+class PossessionSetActiveByAmount;
+
+// Points a hand at the first usable tile of the list screen on its object, until the player taps that tile.
+class HelpHandForViewAndElement final : public Component {
+public:
+    static void Describe(Type<HelpHandForViewAndElement>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnElementInstantiated(IHelpHandElement& element);
+    void OnElementSelected();
+    void MakeHand(Object* parent);
+    void ForgetElement();
+    void DeleteHand();
+
+    Ref<PossessionSetActiveByAmount> _handTemplate;
+    Ref<HelpInfo> _helpInfo;
+    // The amount that the tap brings the hint up to or, when forced, sets it to.
+    int _setHelpInfo = 0;
+    bool _setHelpValueForced = false;
+    DesignerEvent _onElementSelected;
+    Ref<Button> _button; // of the chosen tile
+    Ref<Object> _hand;
+};
+
+} // namespace bb

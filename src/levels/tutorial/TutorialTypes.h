@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterTutorialTypes(TypeRegistry& types);
+
+} // namespace bb
