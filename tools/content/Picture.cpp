@@ -18,6 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "levels/atlas/SpriteShapeBaker.h"
+#include "foundation/Localisation/LocalisationManager.h"
 
 namespace bb {
 namespace {
@@ -140,6 +141,11 @@ int PictureCommand(const std::string& sourceFolder, const PictureOptions& option
     Runtime runtime;
     StartEngineModules(runtime);
     Content::Open(std::make_unique<SourceStore>(sourceFolder, DefaultMediaCache()));
+    LocalisationManager::AutoInit();
+    const Task<> texts = LocalisationManager::Instance->InitializeFallbackAsync();
+    while (!texts.IsDone()) {
+        runtime.Frame(FRAME_SECONDS);
+    }
     if (!Load(options.Name)) {
         return EXIT_FAILURE;
     }

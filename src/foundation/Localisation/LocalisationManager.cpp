@@ -82,6 +82,9 @@ std::string LocalisationManager::GetTranslation(const std::string& key) {
 }
 
 Font* LocalisationManager::TryGetOverride(const Font* font) {
+    if (!Instance) {
+        return nullptr;
+    }
     if (!_fontOverrides) {
         Log::Error("_fontOverrides is null");
         return nullptr;
