@@ -17,8 +17,8 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
-#include "levels/atlas/SpriteShapeBaker.h"
 #include "foundation/Localisation/LocalisationManager.h"
+#include "levels/atlas/SpriteShapeBaker.h"
 
 namespace bb {
 namespace {
