@@ -36,6 +36,11 @@
 #include "screens/map/MapTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
+#include "customisation/themes/ThemeTypes.h"
+#include "screens/devtools/DevToolTypes.h"
+#include "customisation/golden/GoldenTypes.h"
+#include "customisation/subrewards/SubRewardTypes.h"
+#include "customisation/daily/DailyTypes.h"
 
 namespace bb {
 
@@ -76,6 +81,11 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCutsceneTypes(types);
     RegisterTutorialTypes(types);
     RegisterProgressTypes(types);
+    RegisterThemeTypes(types);
+    RegisterDevToolTypes(types);
+    RegisterGoldenTypes(types);
+    RegisterSubRewardTypes(types);
+    RegisterDailyTypes(types);
 }
 
 } // namespace bb

@@ -50,6 +50,8 @@ public:
     bool CanJump() const { return _canJump && !DisableJump; }
     // Asking raises OnCheckIfCanSlide.
     bool CanSlide() const { return CheckIfCanSlide(_canSlide, DisableSlide); }
+    // The same answer without announcing the check, for those who only look.
+    bool IsSlideAllowed() const { return _canSlide && !DisableSlide; }
     bool CanGlide() const { return _canGlide && !DisableGlide; }
     bool CanAttack() const;
     bool CanSlam() const;

@@ -1,4 +1,5 @@
 #include "customisation/Decoration/DecorationManager.h"
+#include "foundation/Possession/PossessionManager.h"
 
 namespace bb {
 
@@ -10,6 +11,10 @@ void DecorationManager::Describe(Type<DecorationManager>& type) {
 
 DecorationManager::DecorationState DecorationManager::GetStateFromAmount(int amount) {
     return static_cast<DecorationState>(Clamp(amount, 0, static_cast<int>(DecorationState::Equipable)));
+}
+
+DecorationManager::DecorationState DecorationManager::StateOf(const DecorationInfo* decoration) {
+    return GetStateFromAmount(PossessionManager::Held(decoration));
 }
 
 void DecorationManager::AddDecoration(DecorationInfo* decoration) {

@@ -25,6 +25,7 @@ public:
     static inline Event<DecorationInfo*> OnDecorationSeeRecipe;
 
     static DecorationState GetStateFromAmount(int amount);
+    static DecorationState StateOf(const DecorationInfo* decoration);
     static void InvokeDecorationSeeRecipe(DecorationInfo* decoration) { OnDecorationSeeRecipe(decoration); }
     static void InvokeDecorationPlaysFX(DecorationType* type, DecorationInfo* decoration) {
         OnDecorationPlaysFX(type, decoration);

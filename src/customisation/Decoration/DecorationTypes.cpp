@@ -1,13 +1,24 @@
 #include "customisation/Decoration/DecorationTypes.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "customisation/Decoration/Decoration.h"
+#include "customisation/Decoration/DecorationButtons.h"
 #include "customisation/Decoration/DecorationInfo.h"
 #include "customisation/Decoration/DecorationManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "customisation/Decoration/DisplayHomeDecorationFruits.h"
+#include "customisation/Decoration/ElementDecoration.h"
+#include "customisation/Decoration/ElementSet.h"
+#include "customisation/Decoration/PopupDecorations.h"
 
 namespace bb {
 
 void RegisterDecorationTypes(TypeRegistry& types) {
+    types.Add<ElementSet>();
+    types.Add<ElementDecoration>();
+    types.Add<PopupDecorations>();
+    types.Add<ButtonPopupDecoration>();
+    types.Add<ButtonDecorationsBG>();
+    types.Add<DisplayHomeDecorationFruits>();
     types.Add<DecorationType>();
     types.Add<DecorationInfo>();
     types.Add<DecorationInfos>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ColorPulse.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/GridLayout.h"
@@ -31,7 +32,7 @@ namespace bb {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Canvas>().Add<CanvasGroup>().Add<Mask>().Add<Image>().Add<Text>();
     types.Add<Raycaster>().Add<PointerRelay>().Add<Button>().Add<Toggle>().Add<ToggleGroup>();
-    types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>();
+    types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>().Add<ColorPulse>();
     types.Add<Row>().Add<Column>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>().Add<AspectRatioFitter>();
     types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>().Add<UiSettings>();
 }

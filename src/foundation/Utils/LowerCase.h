@@ -13,4 +13,11 @@ inline std::string ToLower(std::string text) {
     return text;
 }
 
+inline std::string ToUpper(std::string text) {
+    for (char& letter : text) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return text;
+}
+
 } // namespace bb

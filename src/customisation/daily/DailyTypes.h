@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterDailyTypes(TypeRegistry& types);
+
+} // namespace bb

@@ -1,0 +1,18 @@
+#include "customisation/subrewards/SubRewardTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "customisation/subrewards/SubRewardDeepLinks.h"
+#include "customisation/subrewards/SubRewardInfo.h"
+#include "customisation/subrewards/SubRewardManager.h"
+
+namespace bb {
+
+void RegisterSubRewardTypes(TypeRegistry& types) {
+    types.Add<SubRewardInfoPossession>();
+    types.Add<SubRewardInfoUnlock>();
+    types.Add<SubRewardManager>();
+    types.Add<SubRewardPopup>();
+    types.Add<SubRewardDeepLinks>();
+}
+
+} // namespace bb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterSubRewardTypes(TypeRegistry& types);
+
+} // namespace bb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterDevToolTypes(TypeRegistry& types);
+
+} // namespace bb
