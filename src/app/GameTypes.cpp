@@ -9,6 +9,10 @@
 #include "customisation/Cosmetics/CosmeticsTypes.h"
 #include "customisation/Crafting/CraftingTypes.h"
 #include "customisation/Decoration/DecorationTypes.h"
+#include "customisation/daily/DailyTypes.h"
+#include "customisation/golden/GoldenTypes.h"
+#include "customisation/subrewards/SubRewardTypes.h"
+#include "customisation/themes/ThemeTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/Audio/SoundTypes.h"
 #include "foundation/Currency/CurrencyTypes.h"
@@ -33,14 +37,10 @@
 #include "screens/UI/popups/PopupTypes.h"
 #include "screens/UI/settings/SettingsTypes.h"
 #include "screens/UI/widgets/WidgetTypes.h"
+#include "screens/devtools/DevToolTypes.h"
 #include "screens/map/MapTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
-#include "customisation/themes/ThemeTypes.h"
-#include "screens/devtools/DevToolTypes.h"
-#include "customisation/golden/GoldenTypes.h"
-#include "customisation/subrewards/SubRewardTypes.h"
-#include "customisation/daily/DailyTypes.h"
 
 namespace bb {
 

@@ -7,7 +7,9 @@ namespace bb {
 
 void CraftingCurrenciesPanel::Describe(Type<CraftingCurrenciesPanel>& type) {
     using Self = CraftingCurrenciesPanel;
-    type.Field("_container", &Self::_container, Required).Field("_template", &Self::_template, Required).Field("_parent", &Self::_parent, Required);
+    type.Field("_container", &Self::_container, Required)
+        .Field("_template", &Self::_template, Required)
+        .Field("_parent", &Self::_parent, Required);
 }
 
 void CraftingCurrenciesPanel::OnEnable() {

@@ -1,10 +1,10 @@
 #include "customisation/Crafting/CraftingTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/Crafting/CraftingCurrenciesPanel.h"
 #include "customisation/Crafting/CraftingRecipeElement.h"
 #include "customisation/Crafting/CraftingRecipeInfo.h"
 #include "customisation/Crafting/DecorationRecipeUI.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -25,7 +25,8 @@ void DecorationRecipeUI::Describe(Type<DecorationRecipeUI>& type) {
 
 void DecorationRecipeUI::OnWake() {
     DecorationManager::OnDecorationSeeRecipe.Add(this, &DecorationRecipeUI::OnSeeRecipe);
-    PossessionManager::OnPossessionValueChanged.Add(this, [this](ScriptableWithID& item, const Possession&) { OnPossessionChanged(item); });
+    PossessionManager::OnPossessionValueChanged.Add(
+        this, [this](ScriptableWithID& item, const Possession&) { OnPossessionChanged(item); });
     Hide();
 }
 

@@ -1,4 +1,5 @@
 #include "customisation/Decoration/DecorationManager.h"
+
 #include "foundation/Possession/PossessionManager.h"
 
 namespace bb {

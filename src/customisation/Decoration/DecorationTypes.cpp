@@ -1,6 +1,5 @@
 #include "customisation/Decoration/DecorationTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/Decoration/Decoration.h"
 #include "customisation/Decoration/DecorationButtons.h"
 #include "customisation/Decoration/DecorationInfo.h"
@@ -9,6 +8,7 @@
 #include "customisation/Decoration/ElementDecoration.h"
 #include "customisation/Decoration/ElementSet.h"
 #include "customisation/Decoration/PopupDecorations.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

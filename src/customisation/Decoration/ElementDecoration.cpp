@@ -32,7 +32,8 @@ Button* ElementDecoration::GetButton() const {
 void ElementDecoration::OnWake() {
     _canvasGroup->Alpha = 0;
     DecorationManager::OnDecorationChanged.Add(this, [this](DecorationType*, DecorationInfo*) { RefreshEquipped(); });
-    PossessionManager::OnPossessionValueChanged.Add(this, [this](ScriptableWithID&, const Possession&) { SetCheckGO(); });
+    PossessionManager::OnPossessionValueChanged.Add(this,
+                                                    [this](ScriptableWithID&, const Possession&) { SetCheckGO(); });
 }
 
 void ElementDecoration::OnFirstFrame() {
@@ -66,7 +67,9 @@ void ElementDecoration::Unsetup() {
     }
     _canvasGroup->Interactable = false;
     Tweens::Kill(_canvasGroup);
-    TweenAlpha(_canvasGroup, 0, FADE_OUT).Delay(static_cast<float>(_index) * STAGGER).OnComplete(this, [this] { GetObject().Destroy(); });
+    TweenAlpha(_canvasGroup, 0, FADE_OUT).Delay(static_cast<float>(_index) * STAGGER).OnComplete(this, [this] {
+        GetObject().Destroy();
+    });
 }
 
 void ElementDecoration::SetCheckGO() const {

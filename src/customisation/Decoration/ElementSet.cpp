@@ -7,7 +7,9 @@
 namespace bb {
 
 void ElementSet::Describe(Type<ElementSet>& type) {
-    type.Base<ButtonBase>().Field("_icon", &ElementSet::_icon, Required).Field("_highlight", &ElementSet::_highlight, Required);
+    type.Base<ButtonBase>()
+        .Field("_icon", &ElementSet::_icon, Required)
+        .Field("_highlight", &ElementSet::_highlight, Required);
 }
 
 void ElementSet::Setup(SetInfo* set) {

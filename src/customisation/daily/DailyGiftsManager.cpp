@@ -138,7 +138,8 @@ bool DailyGiftsManager::IsActorUnlocked(const CosmeticsInfo& piece) {
 }
 
 bool DailyGiftsManager::IsAnyWaiting() const {
-    return CheckIfGiftPrefsKeyExists(_giftsForFree, DailyGiftSlot::FREE) || CheckIfGiftPrefsKeyExists(_giftsForAd, DailyGiftSlot::AD);
+    return CheckIfGiftPrefsKeyExists(_giftsForFree, DailyGiftSlot::FREE) ||
+           CheckIfGiftPrefsKeyExists(_giftsForAd, DailyGiftSlot::AD);
 }
 
 void DailyGiftsManager::ShowButton(bool show) const {

@@ -1,8 +1,8 @@
 #include "customisation/daily/DailyTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/daily/DailyGiftClaimButton.h"
 #include "customisation/daily/DailyGiftsManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

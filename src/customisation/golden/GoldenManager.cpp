@@ -48,8 +48,10 @@ void GoldenManager::SetGoldenLevel(LevelInfo* level) const {
 
 void GoldenManager::OnFirstFrame() {
     ViewVideo::OnForcedOvertakeFail.Add(this, [](LevelInfo& level) { return &level == GoldenLevelInfo.Get(); });
-    PlayLevelMusic::OnStartMusic.Add(this, [this](AudioClip* clip) { return _isCurrentLevelGolden->Value() ? _music.Get() : clip; });
-    LevelManager::OnLevelLoad.Add(this, [this](LevelInfo& level) { _isCurrentLevelGolden->SetValue(&level == GoldenLevelInfo.Get()); });
+    PlayLevelMusic::OnStartMusic.Add(
+        this, [this](AudioClip* clip) { return _isCurrentLevelGolden->Value() ? _music.Get() : clip; });
+    LevelManager::OnLevelLoad.Add(
+        this, [this](LevelInfo& level) { _isCurrentLevelGolden->SetValue(&level == GoldenLevelInfo.Get()); });
     LevelManager::OnLevelUnload.Add(this, [this](LevelInfo&) { _isCurrentLevelGolden->SetValue(false); });
     LevelManager::OnLevelStart.Add(this, [this](LevelInfo&) { GildPickups(); });
     LevelManager::OnLevelEnd.Add(this, [this](LevelInfo& level, bool won) {

@@ -1,9 +1,9 @@
 #include "customisation/golden/GoldenTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/golden/GoldenManager.h"
 #include "customisation/golden/GoldenScheduler.h"
 #include "customisation/golden/MapPinGolden.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -7,9 +7,9 @@
 #include "foundation/Utils/LowerCase.h"
 #include "levels/Level/LevelInfo.h"
 #include "levels/Level/LevelManager.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "screens/UI/home/ViewMain.h"
 #include "services/analytics/wrapper/FirebaseModules.h"
-#include "platform/analytics/AnalyticsService.h"
 
 namespace bb {
 namespace {
@@ -53,7 +53,8 @@ void SubRewardDeepLinks::Receive(std::string_view url) {
 }
 
 void SubRewardDeepLinks::ClaimPending() {
-    const LevelSave* save = LevelManager::Instance ? LevelManager::Instance->Saver.GetLevelSave(LevelInfo.Get()) : nullptr;
+    const LevelSave* save =
+        LevelManager::Instance ? LevelManager::Instance->Saver.GetLevelSave(LevelInfo.Get()) : nullptr;
     if (!save || save->Wins <= 0 || _deepLinksData.empty() || !SubRewardManager::Instance) {
         return;
     }

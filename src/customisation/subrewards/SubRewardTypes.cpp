@@ -1,9 +1,9 @@
 #include "customisation/subrewards/SubRewardTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/subrewards/SubRewardDeepLinks.h"
 #include "customisation/subrewards/SubRewardInfo.h"
 #include "customisation/subrewards/SubRewardManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -35,7 +35,9 @@ private:
 // A theme that tints something with a shared colour.
 class ThemeWithColor : public Theme {
 public:
-    static void Describe(Type<ThemeWithColor>& type) { type.Base<Theme>().Field("_themeColor", &ThemeWithColor::_themeColor); }
+    static void Describe(Type<ThemeWithColor>& type) {
+        type.Base<Theme>().Field("_themeColor", &ThemeWithColor::_themeColor);
+    }
 
     const ThemeInfoColor* ThemeColor() const { return _themeColor; }
 

@@ -16,7 +16,9 @@ void ThemeGraphic::ApplyTheme() {
 }
 
 void ThemeGraphicTweenColor::Describe(Type<ThemeGraphicTweenColor>& type) {
-    type.Base<ThemeGraphic>().Field("_tweenAnimation", &ThemeGraphicTweenColor::_tweenAnimation).Field("_themeColor2", &ThemeGraphicTweenColor::_themeColor2);
+    type.Base<ThemeGraphic>()
+        .Field("_tweenAnimation", &ThemeGraphicTweenColor::_tweenAnimation)
+        .Field("_themeColor2", &ThemeGraphicTweenColor::_themeColor2);
 }
 
 void ThemeGraphicTweenColor::ApplyTheme() {

@@ -1,8 +1,8 @@
 #include "customisation/themes/ThemeTypes.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "customisation/themes/Theme.h"
 #include "customisation/themes/ThemeTargets.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 

@@ -10,7 +10,9 @@
 namespace bb {
 
 void ButtonSkipLevel::Describe(Type<ButtonSkipLevel>& type) {
-    type.Base<ButtonBase>().Field("_tokenValue", &ButtonSkipLevel::_tokenValue, Required).Action("SkipLevel", &ButtonSkipLevel::SkipLevel);
+    type.Base<ButtonBase>()
+        .Field("_tokenValue", &ButtonSkipLevel::_tokenValue, Required)
+        .Action("SkipLevel", &ButtonSkipLevel::SkipLevel);
 }
 
 void ButtonSkipLevel::SkipLevel() const {

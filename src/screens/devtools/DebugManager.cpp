@@ -39,9 +39,12 @@ void DebugManager::Describe(Type<DebugManager>& type) {
         .Field("_unlockWithItems", &Self::_unlockWithItems)
         .Field("_unlockWithLevels", &Self::_unlockWithLevels)
         .Field("_unlockWithAny", &Self::_unlockWithAny)
-        .Action("UnlockLevels", +[](Self&) { UnlockLevels(); })
-        .Action("UnlockItems", +[](Self&) { UnlockItems(); })
-        .Action("UnlockActors", +[](Self&) { UnlockActors(); })
+        .Action(
+            "UnlockLevels", +[](Self&) { UnlockLevels(); })
+        .Action(
+            "UnlockItems", +[](Self&) { UnlockItems(); })
+        .Action(
+            "UnlockActors", +[](Self&) { UnlockActors(); })
         .Action("AddJams", &Self::AddJams)
         .Action("ToggleGameplayUI", &Self::ToggleGameplayUI);
 }

@@ -1,6 +1,7 @@
 #include "screens/devtools/DebuggerActorController.h"
 
 #include <fmt/format.h>
+
 #include "character/Actor/ActorController.h"
 #include "character/Objects/ActorClimb.h"
 #include "engine/input/Input.h"
@@ -66,10 +67,38 @@ void DebuggerActorController::OnUpdate() {
 
 void DebuggerActorController::WriteTexts(const ActorController& actor) const {
     const ActorControllerProperties& now = actor.Properties;
-    Write(*_txtDoing, "DOING", {{"IsGrounded", Shown(now.IsGrounded)}, {"IsSliding", Shown(now.IsSliding)}, {"IsGliding", Shown(now.IsGliding)}, {"IsAttacking", Shown(now.IsAttacking)}, {"IsSlamming", Shown(now.IsSlamming)}, {"IsDying", Shown(actor.IsDying())}, {"IsDead", Shown(now.IsDead())}});
-    Write(*_txtCan, "CAN", {{"CanRun", Shown(now.CanRun())}, {"CanJump", Shown(now.CanJump())}, {"CanSlide", Shown(now.IsSlideAllowed())}, {"CanGlide", Shown(now.CanGlide())}, {"CanAttack", Shown(now.CanAttack())}, {"CanSlam", Shown(now.CanSlam())}});
-    Write(*_txtDisable, "DISABLE", {{"DisableIdle", Shown(now.DisableIdle)}, {"DisableRun", Shown(now.DisableRun)}, {"DisableJump", Shown(now.DisableJump)}, {"DisableSlide", Shown(now.DisableSlide)}, {"DisableGlide", Shown(now.DisableGlide)}, {"DisableAttack", Shown(now.DisableAttack)}, {"DisableSlam", Shown(now.DisableSlam)}, {"ForcedSlide", Shown(now.ForcedSlide)}});
-    Write(*_txtOther, "OTHER", {{"ActorState", EnumName(now.State())}, {"RunningState", EnumName(now.RunningState())}, {"JumpsAllowed", std::to_string(now.JumpsAllowed())}, {"JumpsCount", std::to_string(now.JumpsCount)}, {"UsedActorClimbs", std::to_string(ActorClimb::UsedClimbs)}, {"Velocity", Shown(_velocity)}, {"Velocity Peak", Shown(_velocityPeak)}});
+    Write(*_txtDoing, "DOING",
+          {{"IsGrounded", Shown(now.IsGrounded)},
+           {"IsSliding", Shown(now.IsSliding)},
+           {"IsGliding", Shown(now.IsGliding)},
+           {"IsAttacking", Shown(now.IsAttacking)},
+           {"IsSlamming", Shown(now.IsSlamming)},
+           {"IsDying", Shown(actor.IsDying())},
+           {"IsDead", Shown(now.IsDead())}});
+    Write(*_txtCan, "CAN",
+          {{"CanRun", Shown(now.CanRun())},
+           {"CanJump", Shown(now.CanJump())},
+           {"CanSlide", Shown(now.IsSlideAllowed())},
+           {"CanGlide", Shown(now.CanGlide())},
+           {"CanAttack", Shown(now.CanAttack())},
+           {"CanSlam", Shown(now.CanSlam())}});
+    Write(*_txtDisable, "DISABLE",
+          {{"DisableIdle", Shown(now.DisableIdle)},
+           {"DisableRun", Shown(now.DisableRun)},
+           {"DisableJump", Shown(now.DisableJump)},
+           {"DisableSlide", Shown(now.DisableSlide)},
+           {"DisableGlide", Shown(now.DisableGlide)},
+           {"DisableAttack", Shown(now.DisableAttack)},
+           {"DisableSlam", Shown(now.DisableSlam)},
+           {"ForcedSlide", Shown(now.ForcedSlide)}});
+    Write(*_txtOther, "OTHER",
+          {{"ActorState", EnumName(now.State())},
+           {"RunningState", EnumName(now.RunningState())},
+           {"JumpsAllowed", std::to_string(now.JumpsAllowed())},
+           {"JumpsCount", std::to_string(now.JumpsCount)},
+           {"UsedActorClimbs", std::to_string(ActorClimb::UsedClimbs)},
+           {"Velocity", Shown(_velocity)},
+           {"Velocity Peak", Shown(_velocityPeak)}});
 }
 
 } // namespace bb

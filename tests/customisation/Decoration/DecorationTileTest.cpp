@@ -10,7 +10,9 @@ using DecorationTileTest = ScreenTest;
 
 TEST_F(DecorationTileTest, ANewDecorationIsPlacedOrOpensItsRecipeAndTheReplacedOneLosesItsMark) {
     Load("[{use: Inventory}, {use: Furniture}]");
-    LoadOnCanvas("[{use: DecorationTile, each: [{name: Wreath, at: [-400, -200]}, {name: StarChart, at: [-200, -200]}]}, {use: RecipeCard, at: [0, 0]}]");
+    LoadOnCanvas(
+        "[{use: DecorationTile, each: [{name: Wreath, at: [-400, -200]}, {name: StarChart, at: [-200, -200]}]}, {use: "
+        "RecipeCard, at: [0, 0]}]");
     for (const std::string name : {"Wreath", "StarChart"}) {
         PossessionManager::Instance->SetPossession(&FindAsset<DecorationInfo>(name), 1);
         Find<ElementDecoration>(name).Setup(&FindAsset<DecorationInfo>(name), 0);

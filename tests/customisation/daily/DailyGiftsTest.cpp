@@ -13,7 +13,8 @@ protected:
     DailyGiftsTest() {
         Calendar::Set(DateTime(2030, 5, 4, 23, 0));
         Load("[{use: Inventory}, {use: Cosmetics}]");
-        LoadOnCanvas("[{name: Gifts, DailyGiftsManager: {_buttonForPopup: Open}, children: [{use: TextButton, name: Open}]}]");
+        LoadOnCanvas(
+            "[{name: Gifts, DailyGiftsManager: {_buttonForPopup: Open}, children: [{use: TextButton, name: Open}]}]");
     }
 
     static bool ButtonShowsAfterCheck() {
