@@ -38,7 +38,7 @@ private:
     void PlaySelection();
     bool IsSelected() const;
 
-    // The first selection is the stored one, not the player's, and makes no sound.
+    // The first selection makes no sound: it is usually the stored one, not the player's.
     static inline bool _first = true;
 
     Ref<Object> _selected;

@@ -46,7 +46,7 @@ void DangerElement::OnWake() {
     _canvasGroup->Alpha = 0;
 }
 
-void DangerElement::OnLateUpdate() {
+void DangerElement::CalculateTruePosition() {
     const Object* parent = GetObject().Parent();
     if (!_item || !_item->TargetTransform || !_canvas || !parent) {
         return;

@@ -23,7 +23,8 @@ public:
 
 private:
     void OnWake() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { CalculateTruePosition(); }
+    void CalculateTruePosition();
     void Fade(float alpha);
 
     Ref<CanvasGroup> _canvasGroup;

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "screens/UI/popups/FreeJamsInShop.h"
+#include "screens/UI/popups/HomingImages.h"
 #include "screens/UI/popups/PopupDropDownNew.h"
 #include "screens/UI/popups/PopupEvent.h"
 #include "screens/UI/popups/PopupFakeAd.h"
@@ -21,6 +22,8 @@ void RegisterPopupTypes(TypeRegistry& types) {
     types.Add<SchedulePopupOnStart>();
     types.Add<FreeJamsInShop>();
     types.Add<PopupIAP>();
+    types.Add<HomingImage>();
+    types.Add<HomingImages>();
 }
 
 } // namespace bb

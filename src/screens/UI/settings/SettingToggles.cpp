@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/Audio/AudioManager.h"
 #include "foundation/Game/GameManager.h"
+#include "screens/UI/cutscene/ViewVideo.h"
 
 namespace bb {
 
@@ -72,6 +73,9 @@ void ToggleCutscenes::Bind(Toggle& toggle) {
 
 void ToggleCutscenes::Apply(bool on) {
     GameManager::Settings().CutScenes = on;
+    if (ViewVideo::Instance) {
+        ViewVideo::Instance->SetEnabled(on);
+    }
 }
 
 } // namespace bb

@@ -1,0 +1,149 @@
+#include "character/Input/InputManager.h"
+#include "engine/device/Haptics.h"
+#include "engine/physics/Body.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GameEventMessage.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/View.h"
+#include "screens/UI/hud/DangerSenseUI.h"
+#include "screens/UI/hud/DangerousItem.h"
+#include "screens/UI/hud/ViewPause.h"
+#include "screens/UI/popups/PopupShowoff.h"
+#include "screens/UI/popups/PopupTutorial.h"
+#include "support/LevelTest.h"
+
+namespace bb {
+namespace {
+
+class HudTest : public LevelTest {
+protected:
+    void PlayWith(const std::string& objects = "") {
+        Begin(objects);
+        Load(R"([{ScreenGraph: {Edges: [{On: Game Play, To: [Gameplay]}, {On: Pause, To: [Gameplay, Pause]},
+                                        {On: Resume, To: [Gameplay]}]}},
+                 {use: ScreenCanvas, name: Views, children: [{use: Gameplay, with: {Hearts: }}, {use: Pause}]}])");
+        Frames(2);
+        Play();
+    }
+
+    static PopupTutorial& Lesson() { return *Ref(Popup::Open("Tutorial")->GetObject().Get<PopupTutorial>()); }
+    static std::size_t Marks() { return Scenes::FindAll<DangerElement>().size(); }
+};
+
+TEST_F(HudTest, PauseHoldsTimeInputAndBodiesAndListenersHaveTheLastWord) {
+    PlayWith("{name: Rock, at: [50, 90], Body: {}, ViewPauseAgent: {_pausedBody: .}}");
+    ViewPause::OnPaused.Add([](bool paused) { Time::SetScale(paused ? 1 : 0.5f); });
+    const Vec2 velocity = Find<Body>("Rock").Velocity();
+
+    Find<Button>("PauseButton").Click();
+    Advance(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(InputManager::Active);
+    EXPECT_FALSE(Find<Body>("Rock").Simulated());
+
+    Find<Button>("Resume").Click();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_TRUE(InputManager::Active);
+    EXPECT_TRUE(Find<Body>("Rock").Simulated());
+    EXPECT_EQ(Find<Body>("Rock").Velocity(), velocity);
+}
+
+TEST_F(HudTest, ALessonFreezesTheCharacterAndForbidsPausingUntilItIsHidden) {
+    PlayWith();
+    PopupTutorial& lesson = Lesson();
+    lesson.SetEnabled(false);
+    lesson.SetEnabled(true);
+    GameEventMessage::Send("Pause");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(InputManager::Active);
+    Frames(2);
+    const float x = Actor().Position().x;
+    Advance(1);
+    EXPECT_EQ(Actor().Position().x, x);
+    EXPECT_TRUE(InputManager::Active);
+    EXPECT_FALSE(View::Find("Pause")->IsShown());
+
+    lesson.Hide();
+    lesson.Hide();
+    EXPECT_EQ(ViewPause::BlockShowing, 0);
+    EXPECT_TRUE(RunTo(x + 5));
+}
+
+TEST_F(HudTest, LessonsReleaseThePauseWhenTheirCharacterGoes) {
+    PlayWith();
+    Lesson();
+    Lesson();
+    Levels().UnloadCurrentLevel();
+    Advance(1);
+    EXPECT_EQ(ViewPause::BlockShowing, 0);
+    EXPECT_TRUE(Popup::All().empty());
+}
+
+TEST_F(HudTest, OverlappingShowoffsEachCloseAndTheLastGivesEverythingBack) {
+    PlayWith("{name: Deaf, Raycaster: {enabled: false}}");
+    const Ref first = PopupShowoff::Setup("First", nullptr);
+    Advance(1);
+    const Ref second = PopupShowoff::Setup("Second", nullptr);
+    second->AutoHidePopup = false;
+    Advance(4);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Find<Raycaster>("Views").IsEnabled());
+
+    Find<Button>("Done").Click();
+    Advance(0.5);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Find("PauseButton").IsActive());
+    EXPECT_TRUE(Find<Raycaster>("Views").IsEnabled());
+    EXPECT_FALSE(Find<Raycaster>("Deaf").IsEnabled());
+}
+
+TEST_F(HudTest, EachDangerHasOneMarkAtTheEdgeUntilItEndsOrTheLevelGoes) {
+    PlayWith("{name: Far, at: [400, 3], DangerousItem: {TargetTransform: .}}, {name: Other, DangerousItem: {}}");
+    Find<DangerousItem>("Far").Trigger(true);
+    Find<DangerousItem>("Far").Trigger(true);
+    Find<DangerousItem>("Other").Trigger(true);
+    Advance(0.55);
+    EXPECT_EQ(Marks(), 2U);
+    EXPECT_FLOAT_EQ(Find<DangerElement>().Get<RectTransform>()->AnchoredPosition().x, 640 - 70);
+    EXPECT_EQ(Haptics::LastPlayed(), HapticPattern::Warning);
+
+    Find<DangerousItem>("Far").Trigger(false);
+    Advance(0.6);
+    EXPECT_EQ(Marks(), 1U);
+    Levels().UnloadCurrentLevel();
+    Advance(1);
+    EXPECT_EQ(Marks(), 0U);
+}
+
+TEST_F(HudTest, ATokenFliesIntoItsSlotWhichIsEmptyAgainInTheNextLevel) {
+    PlayWith("{use: Token, at: [15, 1], TokenPickup: {Key: B}}");
+    const Object& icon = *Find("TokenB").Child(0);
+    ASSERT_TRUE(AdvanceUntil([&] { return icon.IsActive(); }));
+    EXPECT_GT(glm::length(icon.LocalPosition()), 300);
+    Advance(1.5);
+    EXPECT_LT(glm::length(icon.LocalPosition()), 0.01f);
+    EXPECT_EQ(Find<CanvasGroup>("Tokens").Alpha, 1);
+    EXPECT_FALSE(Find("TokenA").Child(0)->IsActive());
+
+    Play("Two");
+    EXPECT_FALSE(icon.IsActive());
+}
+
+TEST_F(HudTest, ABurstOfFruitFliesWithoutMakingObjects) {
+    PlayWith("{use: Berry, at: [15, 1], repeat: {count: 12, step: [1.5, 0]}}");
+    const auto flying = [] { return Find("FruitCounter").GetAllInChildren<RectTransform>().size(); };
+    const std::size_t atRest = flying();
+    RunTo(25);
+    EXPECT_GT(flying(), atRest);
+    RunTo(45);
+    EXPECT_EQ(flying(), atRest);
+    EXPECT_EQ(Scenes::FindObject("Flyer (21)"), nullptr);
+}
+
+} // namespace
+} // namespace bb
