@@ -3,13 +3,18 @@
 namespace bb {
 
 float AudioMixerGroup::Gain() const {
-    return Decibels > SILENT_DECIBELS ? std::pow(10.0f, std::min(Decibels, 0.0f) / 20) : 0;
+    const float own = Decibels > SILENT_DECIBELS ? std::pow(10.0f, std::min(Decibels, 0.0f) / 20) : 0;
+    return Parent ? own * Parent->Gain() : own;
 }
 
 void AudioMixer::OnLoaded() {
-    for (const auto& [name, parameter] : _parametersByGroup) {
+    for (const auto& [path, parameter] : _parametersByGroup) {
+        const std::size_t slash = path.find('/');
+        const bool nested = slash != std::string::npos;
+        AudioMixerGroup* parent = nested ? FindGroup(path.substr(0, slash)) : nullptr;
         AudioMixerGroup& group = *_groups.emplace_back(std::make_unique<AudioMixerGroup>());
-        group.Name = name;
+        group.Name = nested ? path.substr(slash + 1) : path;
+        group.Parent = parent;
         group.Parameter = parameter;
     }
 }

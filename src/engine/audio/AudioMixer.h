@@ -19,9 +19,11 @@ public:
     std::string Name;
     std::string Parameter;
     float Decibels = 0;
+    // The group that this one plays through in its turn.
+    Ref<AudioMixerGroup> Parent;
 };
 
-// The groups that sounds are sorted into.
+// The groups that sounds are sorted into. A name such as "FX/Ambient" puts a group inside an earlier one.
 class AudioMixer final : public Asset {
 public:
     static void Describe(Type<AudioMixer>& type) { type.Field("Groups", &AudioMixer::_parametersByGroup); }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Voice.h"
+#include "engine/ui/Canvas.h"
 
 namespace bb {
 namespace {
@@ -51,6 +52,11 @@ void AudioSource::UpdateAll() {
     for (const auto& source : std::vector(_sounding)) {
         source->Advance();
     }
+}
+
+bool AudioSource::IsInWorld(const Object& place) {
+    const Canvas* canvas = place.GetInParents<Canvas>();
+    return !canvas || canvas->Mode == CanvasMode::World;
 }
 
 void AudioSource::Play() {
@@ -103,7 +109,8 @@ void AudioSource::Advance() {
 VoiceSettings AudioSource::Settings() const {
     VoiceSettings settings{.Pitch = std::max(Pitch, LOWEST_PITCH), .Loop = Loop};
     settings.Gain = Clamp01(Volume) * Clamp01(AudioListener::Volume) * (Output ? Output->Gain() : 1);
-    if (const AudioListener* listener = AudioListener::Current(); listener && SpatialBlend > 0) {
+    const AudioListener* listener = AudioListener::Current();
+    if (listener && SpatialBlend > 0 && IsInWorld(GetObject())) {
         const Vec2 offset = Position() - listener->Position();
         const float distance = glm::length(offset);
         const float spread = Clamp01(Rolloff.Spread.Evaluate(InverseLerp(0, Rolloff.MaxDistance, distance)));

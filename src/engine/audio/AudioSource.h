@@ -35,6 +35,8 @@ public:
     static void Describe(Type<AudioSource>& type);
     // The frame step.
     static void UpdateAll();
+    // False on a screen, whose places are pixels: a sound there is heard flat.
+    static bool IsInWorld(const Object& place);
 
     // From the start. Does nothing while it is disabled.
     void Play();

@@ -16,7 +16,7 @@ Ref<SoundController> SoundController::Play(SoundGroup* group, Object* place, Aud
     source.Clip = clip;
     source.Volume = group->RandomVolume();
     source.Pitch = group->RandomPitch();
-    source.SpatialBlend = place ? group->SpatialBlend : 0;
+    source.SpatialBlend = place && AudioSource::IsInWorld(*place) ? group->SpatialBlend : 0;
     source.Output = output ? output : DefaultOutput.Get();
     SoundController& controller = object.Add<SoundController>();
     controller._source = &source;

@@ -1,15 +1,10 @@
 #include "engine/audio/SoundGroup.h"
 
+#include "engine/audio/SoundVariety.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 namespace bb {
-namespace {
-
-RandomStream variety;
-
-} // namespace
 
 AudioClip* SoundEntry::Clip() {
     if (!_clip && IsAtHand()) {
@@ -49,15 +44,15 @@ void SoundGroup::Describe(Type<SoundGroup>& type) {
 }
 
 AudioClip* SoundGroup::RandomClip() {
-    return Sounds.empty() ? nullptr : Sounds[variety.Range(0, static_cast<int>(Sounds.size()))].Clip();
+    return Sounds.empty() ? nullptr : Sounds[SoundVariety::IndexBelow(static_cast<int>(Sounds.size()))].Clip();
 }
 
 float SoundGroup::RandomVolume() const {
-    return variety.Range(Volume.x, Volume.y);
+    return SoundVariety::Within(Volume);
 }
 
 float SoundGroup::RandomPitch() const {
-    return variety.Range(Pitch.x, Pitch.y);
+    return SoundVariety::Within(Pitch);
 }
 
 } // namespace bb

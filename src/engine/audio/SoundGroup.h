@@ -28,7 +28,7 @@ struct Codec<SoundEntry> {
     static void Read(const Data& data, SoundEntry& entry, Reader& reader) { ReadValue(data, entry.Reference, reader); }
 };
 
-// The variations of one sound. Choosing among them never draws on the game's own random numbers.
+// The variations of one sound.
 class SoundGroup final : public Asset {
 public:
     static void Describe(Type<SoundGroup>& type);

@@ -15,7 +15,9 @@ void AudioManager::Describe(Type<AudioManager>& type) {
 }
 
 void AudioManager::PlayMusic(AudioClip* clip, float volume) {
-    if (!Instance || !clip || (MusicPlayer && MusicPlayer->Source().Clip.Get() == clip)) {
+    // A cutscene stops the track where it is, and the next level may want that very track again.
+    const bool isPlaying = MusicPlayer && MusicPlayer->Source().Clip.Get() == clip && MusicPlayer->Source().IsPlaying();
+    if (!Instance || !clip || isPlaying) {
         return;
     }
     if (MusicPlayer) {

@@ -1,7 +1,7 @@
 #include "foundation/Audio/AudioProperty.h"
 
+#include "engine/audio/SoundVariety.h"
 #include "foundation/Audio/AudioManager.h"
-#include "foundation/Utils/Extensions.h"
 
 namespace bb {
 
@@ -13,15 +13,15 @@ AudioPlayer* AudioProperty::Player() {
 }
 
 float AudioProperty::Volume() const {
-    return Extensions::RandomFloat(VolumeRange);
+    return SoundVariety::Within(VolumeRange);
 }
 
 float AudioProperty::Pitch() const {
-    return Extensions::RandomFloat(PitchRange);
+    return SoundVariety::Within(PitchRange);
 }
 
 float AudioProperty::Delay() const {
-    return Extensions::RandomFloat(DelayRange);
+    return SoundVariety::Within(DelayRange);
 }
 
 bool AudioProperty::Setup() {

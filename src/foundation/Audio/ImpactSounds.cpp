@@ -1,10 +1,10 @@
 #include "foundation/Audio/ImpactSounds.h"
 
+#include "engine/audio/SoundVariety.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "foundation/Audio/AudioManager.h"
 #include "foundation/Audio/RandomClipIndex.h"
-#include "foundation/Utils/Extensions.h"
 
 namespace bb {
 
@@ -40,7 +40,7 @@ void AudioImpact::Play(AudioMaterial* material, const Collision& collision, floa
         property.Range = _range;
     }
     property.VolumeRange *= AudioManager::GetImpactVolume(collision, _volume) * volumeFactor;
-    property.PitchRange *= Extensions::RandomFloat(_pitchMultiplier);
+    property.PitchRange *= SoundVariety::Within(_pitchMultiplier);
     if (const AudioPlayer* player = AudioManager::PlayFXSound(property)) {
         player->GetObject().SetPosition(collision.Point.value_or(Position()));
     }

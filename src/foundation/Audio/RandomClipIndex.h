@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "engine/audio/SoundVariety.h"
 
 namespace bb {
 
@@ -10,9 +10,9 @@ inline int RandomClipIndex(int count, int& last, bool preventRepeating = true) {
     if (count <= 1) {
         return count - 1;
     }
-    int pick = Random::Range(0, count);
+    int pick = SoundVariety::IndexBelow(count);
     for (int redraws = 0; preventRepeating && pick == last && redraws < MOST_REDRAWS; ++redraws) {
-        pick = Random::Range(0, count);
+        pick = SoundVariety::IndexBelow(count);
     }
     return last = pick;
 }

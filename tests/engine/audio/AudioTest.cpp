@@ -61,6 +61,26 @@ TEST_F(AudioTest, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_LT(ListenToBrookAt(-36).x, 1e-4);
 }
 
+TEST_F(AudioTest, ASoundOnAScreenIsHeardWhereverTheListenerIs) {
+    AudioDevice::OpenLoopback();
+    Load("[{Canvas: {}, children: [{name: Actor, at: [400, 0], RectTransform: {}}]}]");
+    SoundController::Play(&FindAsset<SoundGroup>("SoundSpikes"), &Find("Actor"));
+    EXPECT_GT(Listen(1).x, 0.005);
+    Find("Brook").SetParent(&Find("Actor"));
+    const Vec2 heard = ListenToBrookAt(900);
+    EXPECT_GT(heard.x, 0.005);
+    EXPECT_NEAR(heard.x, heard.y, 1e-3);
+}
+
+TEST_F(AudioTest, SwitchingTheEffectsOffSilencesTheAmbienceToo) {
+    auto& mixer = FindAsset<AudioMixer>("Mixer");
+    mixer.SetFloat("AmbientVolume", -20);
+    EXPECT_NEAR(mixer.FindGroup("Ambient")->Gain(), 0.1, 1e-4);
+    EXPECT_EQ(mixer.FindGroup("FX")->Gain(), 1);
+    mixer.SetFloat("FXVolume", AudioMixerGroup::SILENT_DECIBELS);
+    EXPECT_EQ(mixer.FindGroup("Ambient")->Gain(), 0);
+}
+
 TEST_F(AudioTest, WithoutASoundCardASoundStillEndsOnTimeAndAtItsPitch) {
     Time::SetScale(0);
     const Ref<SoundController> sound = SoundController::Play(&FindAsset<SoundGroup>("SoundWin"), &Find("Brook"));

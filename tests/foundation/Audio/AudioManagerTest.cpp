@@ -35,6 +35,14 @@ TEST_F(AudioManagerTest, ATrackFadesOutBesideTheNextAndCanBeBroughtBack) {
     EXPECT_EQ(AudioManager::MusicPlayer->Source().Volume, 1);
 }
 
+TEST_F(AudioManagerTest, ATrackThatWasStoppedStartsAgainWhenItIsAskedFor) {
+    AudioManager::PlayMusic(&FindAsset<AudioClip>("music/home"));
+    AudioManager::StopSound(AudioManager::MusicPlayer);
+    AudioManager::PlayMusic(&FindAsset<AudioClip>("music/home"));
+    Advance(2);
+    EXPECT_EQ(Playing(), "home ");
+}
+
 TEST_F(AudioManagerTest, TheLastVolumeChangeWinsAfterItsDelay) {
     AudioManager& manager = *AudioManager::Instance;
     manager.SetMusicVolume(0);
