@@ -39,7 +39,7 @@ float Bounce(float t) {
     constexpr float FALL = 1 / 2.75f;
     float apex = 1;
     float halfWidth = FALL;
-    while (t < apex - halfWidth && apex > FALL / 2) {
+    while (t < apex - halfWidth && apex > FALL / 4) {
         apex -= halfWidth * 1.5f;
         halfWidth /= 2;
     }

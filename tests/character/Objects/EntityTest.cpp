@@ -116,7 +116,7 @@ TEST_F(EntityTest, AProjectileFliesAlongItsUpAxisAndBurstsOnlyOnItsLayers) {
 
 TEST_F(EntityTest, AmbienceFadesOverAndEndsWithTheLevel) {
     Load("- {use: Audio}");
-    Begin("{use: Ambience}, {use: AmbienceChange, at: [20, 0], clip: cave}");
+    Begin("{use: AmbienceChange, at: [20, 0], clip: cave}");
     const auto playing = [] {
         std::string names;
         for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
