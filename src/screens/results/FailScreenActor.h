@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include "engine/animation/skeleton/AnimationRef.h"
+#include "engine/core/Task.h"
+
+namespace bb {
+
+class ActorInfo;
+class SkeletonGraphic;
+class SoundGroup;
+
+// What one character does on the fail screens.
+struct FailScreenActor {
+    // An animation, the loop that follows it if any, and a sound that comes some seconds into it.
+    struct Act {
+        AnimationRef Animation;
+        AnimationRef Followup;
+        Ref<SoundGroup> Sound;
+        float Delay = 0;
+    };
+
+    static void Describe(Type<FailScreenActor>& type);
+
+    Act EnemyAct() const { return {Enemy, EnemyLoop, SoundEnemy, DelayEnemy}; }
+    Act SpikeAct() const { return {Spike, SpikeLoop, SoundSpike, DelaySpike}; }
+    Act BoulderAct() const { return {Boulder, BoulderLoop, SoundBoulder, DelayBoulder}; }
+    Act AdAct() const { return {Ad, {}, SoundAd, DelayAd}; }
+    Act CountdownAct() const { return {Countdown, {}, SoundCountdown, DelayCountdown}; }
+    Act PointAct() const { return {PointButton, PointLoop, SoundPoint, DelayPoint}; }
+
+    Ref<SkeletonGraphic> Graphic;
+    AnimationRef Enemy;
+    AnimationRef EnemyLoop;
+    AnimationRef Spike;
+    AnimationRef SpikeLoop;
+    AnimationRef Boulder;
+    AnimationRef BoulderLoop;
+    AnimationRef Ad;
+    AnimationRef Countdown;
+    AnimationRef PointButton;
+    AnimationRef PointLoop;
+    Ref<SoundGroup> SoundEnemy;
+    Ref<SoundGroup> SoundSpike;
+    Ref<SoundGroup> SoundBoulder;
+    Ref<SoundGroup> SoundAd;
+    Ref<SoundGroup> SoundCountdown;
+    Ref<SoundGroup> SoundPoint;
+    float DelayEnemy = 0;
+    float DelaySpike = 0;
+    float DelayBoulder = 0;
+    float DelayAd = 0;
+    float DelayCountdown = 0;
+    float DelayPoint = 0;
+};
+
+} // namespace bb
