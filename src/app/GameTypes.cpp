@@ -41,6 +41,7 @@
 #include "screens/map/MapTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
+#include "screens/results/ResultTypes.h"
 
 namespace bb {
 
@@ -86,6 +87,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGoldenTypes(types);
     RegisterSubRewardTypes(types);
     RegisterDailyTypes(types);
+    RegisterResultTypes(types);
 }
 
 } // namespace bb

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "engine/scene/Component.h"
 #include "screens/results/FailScreenActor.h"
 
 namespace bb {
+
+class ActorInfo;
 
 // What the two fail screens share: the selected character acting, and a set-up that waits for the view's layout.
 class FailScreen : public Component {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include "engine/animation/skeleton/AnimationRef.h"
-#include "engine/core/Task.h"
+#include "engine/core/Type.h"
 
 namespace bb {
 
-class ActorInfo;
 class SkeletonGraphic;
 class SoundGroup;
 

@@ -4,6 +4,7 @@
 #include "screens/rewards/ButtonBaseWithWatchAd.h"
 #include "screens/rewards/ButtonPurchaseByAd.h"
 #include "screens/rewards/ButtonPurchaseByCurrency.h"
+#include "screens/rewards/ButtonDoublePrizes.h"
 
 namespace bb {
 
@@ -11,6 +12,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<ButtonBaseWithWatchAdEvents>();
     types.Add<ButtonPurchaseByAd>();
     types.Add<ButtonPurchaseByCurrency>();
+    types.Add<ButtonDoublePrizes>();
 }
 
 } // namespace bb

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterResultTypes(TypeRegistry& types);
+
+} // namespace bb
