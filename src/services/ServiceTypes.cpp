@@ -21,6 +21,7 @@
 #include "services/notifications/NotificationsManager.h"
 #include "services/rating/RatingManager.h"
 #include "services/rating/ShowRatingsBehaviour.h"
+#include "services/analytics/AnalyticsSenderForVideo.h"
 
 namespace bb {
 
@@ -52,6 +53,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<RatingManagerWithUnlock>();
     types.Add<ShowRatingsBehaviour>();
     types.Add<Crosspromo>();
+    types.Add<AnalyticsSenderForVideo>();
 }
 
 } // namespace bb
