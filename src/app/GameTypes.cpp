@@ -39,9 +39,9 @@
 #include "screens/UI/widgets/WidgetTypes.h"
 #include "screens/devtools/DevToolTypes.h"
 #include "screens/map/MapTypes.h"
+#include "screens/results/ResultTypes.h"
 #include "screens/rewards/RewardTypes.h"
 #include "services/ServiceTypes.h"
-#include "screens/results/ResultTypes.h"
 
 namespace bb {
 

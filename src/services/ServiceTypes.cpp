@@ -11,6 +11,7 @@
 #include "services/AdsModule/samples/BannerUIElement.h"
 #include "services/analytics/AnalyticsScreenSender.h"
 #include "services/analytics/AnalyticsSender.h"
+#include "services/analytics/AnalyticsSenderForVideo.h"
 #include "services/analytics/wrapper/FirebaseAnalyticsModuleData.h"
 #include "services/analytics/wrapper/FirebaseInitializer.h"
 #include "services/analytics/wrapper/FirebaseModules.h"
@@ -21,7 +22,6 @@
 #include "services/notifications/NotificationsManager.h"
 #include "services/rating/RatingManager.h"
 #include "services/rating/ShowRatingsBehaviour.h"
-#include "services/analytics/AnalyticsSenderForVideo.h"
 
 namespace bb {
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "engine/scene/Component.h"
 #include "levels/Level/LevelInfo.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/animation/Curve.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Object.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "foundation/Values/ScriptableValue.h"
 #include "screens/results/FailScreen.h"
 

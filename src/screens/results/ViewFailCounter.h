@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "foundation/Values/ScriptableValue.h"
 #include "screens/results/FailScreen.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/Component.h"
 
 namespace bb {

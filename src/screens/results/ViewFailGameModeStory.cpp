@@ -55,7 +55,8 @@ void ViewFailGameModeStory::OnEnable() {
     if (_amountToSave <= 0) {
         return;
     }
-    const std::string noun = LocalisationManager::GetTranslation(_amountToSave == 1 ? "GOLD_KEEP_FRUITS_ONE" : "GOLD_KEEP_FRUITS_MORE");
+    const std::string noun =
+        LocalisationManager::GetTranslation(_amountToSave == 1 ? "GOLD_KEEP_FRUITS_ONE" : "GOLD_KEEP_FRUITS_MORE");
     _saveAmount->SetText(FormatText(LocalisationManager::GetTranslation("GOLD_KEEP_FRUITS_AD"), _amountToSave, noun));
     _settled += unsettled;
     PossessionManager::Instance->AddPossession(_currecyForAd, -_amountToSave);

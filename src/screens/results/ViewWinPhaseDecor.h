@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/animation/Ease.h"
 #include "engine/animation/skeleton/AnimationRef.h"
 #include "screens/results/ViewWinPhase.h"

@@ -173,7 +173,9 @@ void ViewWinPhaseFruit::AnimateJamJar() {
     jar.GetObject().SetPosition(_fruitTarget->Position());
     TweenAlpha(&jar, 1, FADE_SECONDS);
     Tweens::LocalMoveX(&jar.GetObject(), 0, _duration).SetEase(_easeHorizontal);
-    Tweens::LocalMoveY(&jar.GetObject(), 0, _duration).SetEase(_jamVertical).OnComplete(this, &ViewWinPhaseFruit::UpdateJamAmount);
+    Tweens::LocalMoveY(&jar.GetObject(), 0, _duration)
+        .SetEase(_jamVertical)
+        .OnComplete(this, &ViewWinPhaseFruit::UpdateJamAmount);
     Play(_jarOut);
 }
 

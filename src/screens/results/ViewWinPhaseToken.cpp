@@ -1,6 +1,7 @@
 #include "screens/results/ViewWinPhaseToken.h"
 
 #include <cctype>
+
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

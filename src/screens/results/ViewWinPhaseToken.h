@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/animation/skeleton/AnimationRef.h"
 #include "screens/results/Toss.h"
 #include "screens/results/ViewWinPhase.h"

@@ -201,7 +201,8 @@ void ViewWinWithPhases::SetInteractible(bool interactable) const {
 }
 
 bool ViewWinWithPhases::ShowRating() {
-    const auto entry = std::ranges::find(_ratingsAfterLevels, Ref(LevelManager::CurrentLevel()), &RatingStruct::LevelInfo);
+    const auto entry =
+        std::ranges::find(_ratingsAfterLevels, Ref(LevelManager::CurrentLevel()), &RatingStruct::LevelInfo);
     if (entry == _ratingsAfterLevels.end() || PossessionManager::Held(entry->LockInfo) >= 1) {
         return false;
     }

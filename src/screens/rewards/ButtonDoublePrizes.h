@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "engine/device/Device.h"
 #include "foundation/Utils/ScriptableWithID.h"
 #include "screens/rewards/ButtonBaseWithWatchAd.h"

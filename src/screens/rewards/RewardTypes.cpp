@@ -2,9 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "screens/rewards/ButtonBaseWithWatchAd.h"
+#include "screens/rewards/ButtonDoublePrizes.h"
 #include "screens/rewards/ButtonPurchaseByAd.h"
 #include "screens/rewards/ButtonPurchaseByCurrency.h"
-#include "screens/rewards/ButtonDoublePrizes.h"
 
 namespace bb {
 
