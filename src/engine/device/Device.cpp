@@ -11,12 +11,7 @@
 namespace bb {
 namespace {
 
-#ifdef BRAMBLOKS_DEBUG_BUILD
-bool debugBuild = true;
-#else
 bool debugBuild = false;
-#endif
-
 bool needsNetwork = false;
 std::optional<NetworkReachability> reachabilityOverride;
 

@@ -19,7 +19,7 @@ public:
     // True on macOS, Windows and Linux; false on phones and tablets.
     static bool IsDesktop();
 
-    // A debug build shows the developer tools. The build type decides, unless overridden.
+    // A debug build shows the developer tools. Every build is a release build until it is told otherwise.
     static bool IsDebugBuild();
     static void OverrideDebugBuild(bool debug);
 

@@ -92,11 +92,6 @@ void Preferences::DeleteKey(std::string_view key) {
     }
 }
 
-void Preferences::DeleteAll() {
-    LoadedValues().clear();
-    changed = true;
-}
-
 bool Preferences::Save() {
     if (!changed) {
         return true;

@@ -16,7 +16,6 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // Writes the file if anything has changed. The game also does so when it is paused and when it quits.
     static bool Save();
