@@ -172,4 +172,8 @@ void Window::Close() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:<unknown module>\n";
 }
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif

@@ -1,0 +1,76 @@
+#include "engine/animation/Tweens.h"
+#include "foundation/Possession/PossessionManager.h"
+#include "foundation/Values/ScriptableValue.h"
+#include "screens/results/ViewFailGameModeStory.h"
+#include "screens/results/ViewWinPhaseFruit.h"
+#include "screens/results/ViewWinPhaseTime.h"
+#include "support/LevelTest.h"
+
+namespace bb {
+namespace {
+
+class ResultScreensTest : public LevelTest {
+protected:
+    void Add(const std::string& screen) {
+        Load("[{use: ScreenCanvas, children: [{use: " + screen + "}]}]");
+        Frames(3);
+    }
+    static void Gain(const std::string& item, int amount) {
+        PossessionManager::Instance->AddPossession(&FindAsset<ScriptableWithID>(item), amount);
+    }
+};
+
+TEST_F(ResultScreensTest, ABestTimeThatWasNeverShownIsForgottenByTheNextLevel) {
+    Begin();
+    Add("TimePhase");
+    Play();
+    End(&ActorController::Win);
+    ASSERT_TRUE(Find<ViewWinPhaseTime>().ShouldShow());
+    Play("Two");
+    EXPECT_FALSE(Find<ViewWinPhaseTime>().ShouldShow());
+}
+
+TEST_F(ResultScreensTest, HurryingLastsOnlyWhileTheFruitFlies) {
+    Begin();
+    Add("FruitPhase");
+    auto& phase = Find<ViewWinPhaseFruit>();
+    phase.GetObject().SetActive(true);
+    phase.HurryUp();
+    EXPECT_EQ(Tweens::TimeScale(), 1);
+
+    phase.BeginAnimation(30);
+    phase.HurryUp();
+    EXPECT_GT(Tweens::TimeScale(), 1);
+    Advance(1);
+    phase.HurryUp();
+    EXPECT_EQ(Tweens::TimeScale(), 1);
+
+    phase.BeginAnimation(2'000'000'000);
+    phase.HurryUp();
+    phase.GetObject().SetActive(false);
+    EXPECT_EQ(Tweens::TimeScale(), 1);
+}
+
+TEST_F(ResultScreensTest, AGoldenLevelsFruitIsTakenOnceAndGivenBackOnce) {
+    Begin();
+    Add("Fail");
+    Play();
+    FindAsset<ValueBool>("IsGoldenLevel").SetValue(true);
+    Gain("Fruit", 7);
+    auto& row = Find<ViewFailGameModeStory>();
+    const auto reopen = [&] {
+        Object& view = *row.GetObject().Parent()->Parent();
+        view.SetActive(false);
+        view.SetActive(true);
+    };
+    reopen();
+    ASSERT_EQ(Held("Fruit"), 0);
+    row.Save();
+    row.Save();
+    EXPECT_EQ(Held("Fruit"), 7);
+    reopen();
+    EXPECT_EQ(Held("Fruit"), 7);
+}
+
+} // namespace
+} // namespace bb
