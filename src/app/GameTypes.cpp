@@ -25,6 +25,7 @@
 #include "foundation/Values/ValueTypes.h"
 #include "foundation/startup/StartupTypes.h"
 #include "levels/LevelTypes.h"
+#include "levels/Powerups/PowerupTypes.h"
 #include "levels/atlas/AtlasTypes.h"
 #include "levels/progress/ProgressTypes.h"
 #include "levels/tutorial/TutorialTypes.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterSubRewardTypes(types);
     RegisterDailyTypes(types);
     RegisterResultTypes(types);
+    RegisterPowerupTypes(types);
 }
 
 } // namespace bb

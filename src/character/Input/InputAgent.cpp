@@ -8,7 +8,8 @@ namespace bb {
 void InputAgent::Describe(Type<InputAgent>& type) {
     type.Field("_delaySlider", &InputAgent::_delaySlider)
         .Action("SetPressHoldDelay", &InputAgent::SetPressHoldDelay)
-        .Action("SetActive", &InputAgent::SetActive);
+        .Action("SetActive", &InputAgent::SetActive)
+        .Action("IgnorePress", +[](InputAgent&) { InputManager::IgnorePress(); });
 }
 
 void InputAgent::SetPressHoldDelay(float delay) {

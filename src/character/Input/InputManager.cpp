@@ -50,6 +50,10 @@ void InputManager::SetActive(bool active) {
     Active = active;
 }
 
+void InputManager::IgnorePress() {
+    _ignoredFrame = Time::Frame();
+}
+
 bool InputManager::IsPressedDelayed() {
     return Instance && IsPressed && _isPressedStart > 0 && Time::Now() - _isPressedStart > Instance->PressHoldDelay;
 }
@@ -94,7 +98,7 @@ void InputManager::OnUpdate() {
 }
 
 void InputManager::CheckPointer() {
-    if (Input::PointerWentDown()) {
+    if (Input::PointerWentDown() && Time::Frame() != _ignoredFrame) {
         Press();
     }
     if (Input::PointerWentUp()) {

@@ -25,6 +25,8 @@ public:
 
     // Switches gameplay input, and drops the gesture being tracked.
     static void SetActive(bool active);
+    // The press of this frame belongs to a button, and makes no gesture.
+    static void IgnorePress();
     // Whether the pointer is being held.
     static bool IsPressedDelayed();
     static void SetIsPressedTimer(bool isPressed);
@@ -47,6 +49,7 @@ private:
     void Release(bool automatic);
 
     static inline double _isPressedStart = 0;
+    static inline std::uint64_t _ignoredFrame = 0;
     bool _pressed = false; // a gesture is tracked and not yet decided
     Vec2 _pointerDown{};
     float _autoTimer = 0;

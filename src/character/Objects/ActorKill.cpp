@@ -15,7 +15,10 @@ constexpr float HARMLESS_TIME = 1;
 }
 
 void ActorKill::Describe(Type<ActorKill>& type) {
-    type.Base<ObstacleBase>().Field("_isTrigger", &ActorKill::_isTrigger).Field("_loseInfo", &ActorKill::_loseInfo);
+    type.Base<ObstacleBase>()
+        .Field("_isTrigger", &ActorKill::_isTrigger)
+        .Field("_loseInfo", &ActorKill::_loseInfo)
+        .Field("_canBeSpared", &ActorKill::_canBeSpared);
 }
 
 void ActorKill::Kill(ActorController& actor) {
@@ -47,7 +50,7 @@ void ActorKill::Touch(const Collider& other) {
     if (!IsActiveAndEnabled() || !other.GetObject().GetInParents<ActorController>()) {
         return;
     }
-    if (!OnActorShouldBeKilled.Ask(true, *this)) {
+    if (_canBeSpared && !OnActorShouldBeKilled.Ask(true, *this)) {
         Spare();
     } else if (ActorController* actor = CheckForLivingActor(other)) {
         Kill(*actor);

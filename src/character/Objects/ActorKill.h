@@ -28,6 +28,8 @@ private:
 
     bool _isTrigger = true;
     Ref<ActorLoseInfo> _loseInfo;
+    // Off for a fall, which a spared character would never come back from.
+    bool _canBeSpared = true;
 };
 
 // A moving hazard: kills only while it is fast, and only a character in its way that is not on top of it.

@@ -3,6 +3,7 @@
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorControllerSettings.h"
 #include "character/Actor/ActorSpedUpTrail.h"
+#include "levels/Powerups/PowerupManager.h"
 
 namespace bb {
 namespace {
@@ -26,6 +27,7 @@ void ActorWater::Describe(Type<ActorWater>& type) {
 }
 
 void ActorWater::OnWake() {
+    PowerupManager::OnCooldownSet.Add(this, &ActorWater::SetHasPowerup);
     _defaultWaterDensity = _buoyancy ? _buoyancy->Density : 0;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterPowerupTypes(TypeRegistry& types);
+
+} // namespace bb

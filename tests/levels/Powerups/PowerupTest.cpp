@@ -1,0 +1,124 @@
+#include "levels/Powerups/PowerupTest.h"
+
+#include "character/Actor/ActorController.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/Game/GameManager.h"
+#include "foundation/Possession/PossessionManager.h"
+#include "screens/UI/hud/ViewPause.h"
+
+namespace bb {
+
+void PowerupTest::BeginWithPowerups(const std::string& objects, const std::string& assets) {
+    Begin(objects, assets);
+    Load("[{use: PowerupService}, {use: ScreenCanvas, name: PopupsCanvas, children: [{use: PowerupButtons}]}]");
+    Play();
+    PowerupManager::OnCooldownSet.Add(this, [this](bool running) { Cooldowns.push_back(running); });
+}
+
+void PowerupTest::Give(const std::string& item, int amount) {
+    PossessionManager::Instance->AddPossession(&FindAsset<ScriptableWithID>(item), amount);
+}
+
+namespace {
+
+Button& ButtonIn(const Object& parent, std::string_view name) {
+    return *Ref(Ref(parent.FindBelow(name))->Get<Button>());
+}
+
+TEST_F(PowerupTest, SlotsKeepUnknownIdsAndAreWrittenOnPause) {
+    Preferences::SetString("PowerupSave",
+                           R"({"Equipped":[{"ID":"powerup-gold"},{"ID":""},{"ID":"gone"},{"ID":"extra"}]})");
+    BeginWithPowerups();
+    Manager().Load();
+    Give("GoldPowerup", 1);
+    Manager().Equip(Powerup("Gold"));
+    Manager().Equip(Powerup("Shield"));
+    Give("MagnetPowerup", 1);
+    Manager().Equip(Powerup("Magnet"));
+    Engine->Pause(true);
+    const std::string expected = R"({"Equipped":[{"ID":"powerup-gold"},{"ID":"powerup-magnet"},{"ID":"gone"}]})";
+    EXPECT_EQ(Preferences::GetString("PowerupSave"), expected);
+
+    Preferences::SetString("PowerupSave", "{broken");
+    Manager().Load();
+    EXPECT_EQ(Manager().Equipped().size(), 3u);
+    EXPECT_FALSE(Manager().HasEquipped(Powerup("Gold")));
+}
+
+TEST_F(PowerupTest, AButtonSpendsOneUnitAndRestsUntilThePowerupEnds) {
+    BeginWithPowerups("", "GoldPowerup: {type: PowerupEffect, ID: gold, _hasDuration: true, _duration: 3}");
+    Give("GoldPowerup", 2);
+    Manager().Equip(Powerup("Gold"));
+    Button& button = ButtonIn(Find("FirstPowerup"), "Face");
+    button.Click();
+    Manager().Activate(Powerup("Gold"), false);
+    Advance(3.9);
+    EXPECT_EQ(Held("GoldPowerup"), 1);
+    EXPECT_FALSE(button.IsUsable());
+    Advance(0.2);
+    EXPECT_EQ(Cooldowns, (std::vector{true, false}));
+    button.Click();
+    EXPECT_FALSE(button.GetObject().IsActive());
+}
+
+TEST_F(PowerupTest, AnInstantPowerupLeavesTheButtonsUsableAndNeedsACharacter) {
+    BeginWithPowerups("", "MagnetPowerup: {type: PowerupEffect, ID: magnet}");
+    Give("MagnetPowerup", 2);
+    Manager().Equip(Powerup("Magnet"));
+    Button& button = ButtonIn(Find("FirstPowerup"), "Face");
+    button.Click();
+    EXPECT_TRUE(button.IsUsable());
+    Actor().GetObject().DestroyNow();
+    button.Click();
+    EXPECT_EQ(Held("MagnetPowerup"), 1);
+}
+
+TEST_F(PowerupTest, ButtonsChangeSidesForTheLeftHand) {
+    BeginWithPowerups();
+    GameManager::Settings().InputMode = ActorInput::InputMode::LeftHanded;
+    ViewPause::OnPaused(false);
+    const auto& first = Find<RectTransform>("FirstPowerup");
+    EXPECT_EQ(first.AnchorMin(), Vec2(1, 0));
+    EXPECT_NEAR(first.AnchoredPosition().x, -76, 0.01f);
+}
+
+TEST_F(PowerupTest, TheMerchantHoldsTheRunSellsAndFillsTheButtons) {
+    BeginWithPowerups("{use: Merchant, at: [12, 0]}");
+    Give("Seeds", 59);
+    Force("SlowTime");
+    ASSERT_TRUE(AdvanceUntil([] { return Time::Scale() == 0; }));
+    Advance(0.5);
+
+    const Object& last = Find("SpeedPowerup");
+    ButtonIn(Find("Wares"), "MagnetPowerup").Click();
+    last.Get<Button>()->Click();
+    Advance(0.5);
+    EXPECT_FALSE(ButtonIn(Find("MagnetPowerup"), "Buy").IsUsable());
+    EXPECT_GE(last.Get<RectTransform>()->WorldRect().Min.y, Find<RectTransform>("Wares").WorldRect().Min.y);
+
+    EXPECT_FALSE(ButtonIn(last, "Equip").IsUsable());
+    ButtonIn(last, "Buy").Click();
+    ButtonIn(last, "Buy").Click();
+    EXPECT_EQ(Held("Seeds"), 29);
+    Give("Seeds", 1);
+    ButtonIn(last, "Buy").Click();
+    EXPECT_EQ(Held("Seeds"), 0);
+    EXPECT_EQ(Held("SpeedPowerup"), 2);
+    ButtonIn(last, "Equip").Click();
+
+    Popup::All().back()->Hide(false);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+    ASSERT_TRUE(AdvanceUntil([] { return !Manager().Activated(); }, 15));
+    ButtonIn(Find("FirstPowerup"), "Face").Click();
+    EXPECT_EQ(Manager().Activated(), Powerup("Speed"));
+}
+
+} // namespace
+} // namespace bb
