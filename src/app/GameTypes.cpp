@@ -24,6 +24,7 @@
 #include "foundation/Utils/UtilsTypes.h"
 #include "foundation/Values/ValueTypes.h"
 #include "foundation/startup/StartupTypes.h"
+#include "levels/Endless/EndlessTypes.h"
 #include "levels/LevelTypes.h"
 #include "levels/Powerups/PowerupTypes.h"
 #include "levels/atlas/AtlasTypes.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDailyTypes(types);
     RegisterResultTypes(types);
     RegisterPowerupTypes(types);
+    RegisterEndlessTypes(types);
 }
 
 } // namespace bb

@@ -1,7 +1,6 @@
 #include "levels/LevelTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "levels/Endless/EndlessManager.h"
 #include "levels/Level/BiomeInfo.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/CutsceneInfo.h"
@@ -47,7 +46,6 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<StatisticsInfoValueDisplay>();
     types.Add<LivesHeart>();
     types.Add<LivesHearts>();
-    types.Add<EndlessManager>();
 }
 
 } // namespace bb

@@ -5,7 +5,9 @@
 #include "character/Actor/ActorController.h"
 #include "character/Objects/ActorClimb.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "levels/Endless/EndlessStormController.h"
 #include "screens/devtools/TesterToolsInRelease.h"
 
 namespace bb {
@@ -41,7 +43,14 @@ void DebuggerActorController::Describe(Type<DebuggerActorController>& type) {
         .Field("_txtDisable", &Self::_txtDisable, Required)
         .Field("_txtOther", &Self::_txtOther, Required)
         .Action("SwapShow", &Self::SwapShow)
-        .Action("ActivateDevTools", &Self::ActivateDevTools);
+        .Action("ActivateDevTools", &Self::ActivateDevTools)
+        .Action("KillTheStorm", &Self::KillTheStorm);
+}
+
+void DebuggerActorController::KillTheStorm() const {
+    if (auto* storm = Scenes::FindFirst<EndlessStormController>()) {
+        storm->GetObject().Destroy();
+    }
 }
 
 void DebuggerActorController::ActivateDevTools() const {

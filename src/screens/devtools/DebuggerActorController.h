@@ -15,6 +15,7 @@ public:
     void SwapShow() { _show = !_show; }
     // For this run only.
     void ActivateDevTools() const;
+    void KillTheStorm() const;
 
 private:
     void OnUpdate() override;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bb {
+
+class TypeRegistry;
+
+void RegisterEndlessTypes(TypeRegistry& types);
+
+} // namespace bb
