@@ -20,6 +20,20 @@ bool SharesArea(const Rect& a, const Rect& b) {
     return a.Grown(Vec2(-SLIVER)).Overlaps(b);
 }
 
+// The batch's own bounds would keep apart much that lies in its gaps, such as the corners of a screen.
+bool SharesArea(const DrawBatch& batch, std::span<const ScreenVertex> vertices, const Rect& area) {
+    if (!SharesArea(batch.Bounds, area)) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) { return vertices[batch.Indices[i + which]].Position; };
+        if (SharesArea(Rect{corner(0), corner(0)}.Including(corner(1)).Including(corner(2)), area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.Min) && outer.Contains(inner.Max);
 }
@@ -107,7 +121,7 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const Rect& clip, bool opa
             batch.Bounds = batch.Bounds.Including(bounds);
             return batch;
         }
-        if (SharesArea(batch.Bounds, bounds)) {
+        if (SharesArea(batch, _vertices, bounds)) {
             break;
         }
     }

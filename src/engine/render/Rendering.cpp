@@ -102,6 +102,11 @@ int Rendering::DrawCalls() {
     return drawCalls;
 }
 
+int Rendering::CountDrawCalls() {
+    FillDrawList(Camera::MainView());
+    return drawCalls;
+}
+
 int Rendering::StoredTextures() {
     return painter ? static_cast<int>(painter->StoredTextures()) : 0;
 }

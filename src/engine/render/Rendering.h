@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static bool SaveScreenshot(const std::string& path);
     // Of the last view that was drawn.
     static int DrawCalls();
+    // Of the main camera's view as it is now, without drawing it.
+    static int CountDrawCalls();
     static int StoredTextures();
     // Frees all that lives on the graphics device. Call it before the context ends.
     static void ReleaseDevice();

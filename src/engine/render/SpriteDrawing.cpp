@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ScrapSheet.h"
 #include "engine/render/Sprite.h"
 
 namespace bb {
@@ -24,6 +25,16 @@ float AreaOf(const Rect& rect) {
     return std::abs(rect.Size().x * rect.Size().y);
 }
 
+std::optional<Rect> FindScrap(const DrawList& list, const Sprite& sprite, const Rect& area) {
+    if (sprite.Uv() != WHOLE_TEXTURE) {
+        return std::nullopt;
+    }
+    const Affine& transform = list.State.Transform;
+    const Vec2 pixels = glm::abs(area.Size()) * Vec2{glm::length(transform.X), glm::length(transform.Y)};
+    const Vec2 scale = pixels / sprite.GetTexture()->Size();
+    return ScrapSheet::Shared().Find(sprite.GetTexture(), std::min(scale.x, scale.y));
+}
+
 } // namespace
 
 void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color color) {
@@ -31,9 +42,10 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color co
     if (!onScreen.Overlaps(list.State.Clip) || color.A * list.State.Tint.A <= 0) {
         return;
     }
-    const Texture& texture = *sprite.GetTexture();
+    const std::optional<Rect> scrap = FindScrap(list, sprite, area);
+    const Texture& texture = scrap ? ScrapSheet::Shared().Page() : *sprite.GetTexture();
     const Coverage& paint = sprite.Paint();
-    const Rect uv = sprite.Uv();
+    const Rect uv = scrap.value_or(sprite.Uv());
     const auto draw = [&](const Rect& part, Fill fill) {
         if (AreaOf(part) > 0) {
             list.DrawQuad(texture, PartOf(area, part), PartOf(uv, part), color, fill);

@@ -39,6 +39,9 @@ void AtlassBuilder::Complete() {
 }
 
 bool AtlassBuilder::AcceptsSize(const std::string& name, int width, int height) const {
+    if (!Enabled) {
+        return false;
+    }
     if (width <= _width - RuntimeAtlass::DOUBLE_PADDING && height <= _height - RuntimeAtlass::DOUBLE_PADDING) {
         return true;
     }

@@ -9,6 +9,8 @@ namespace bb {
 class AtlassBuilder final {
 public:
     static constexpr int PAGE_SIDE = 2048;
+    // Switched off to see what the atlases save: every picture then keeps its own texture.
+    static inline bool Enabled = true;
 
     explicit AtlassBuilder(int width = PAGE_SIDE, int height = PAGE_SIDE) : _width(width), _height(height) {}
 

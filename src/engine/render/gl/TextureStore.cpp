@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/ScrapSheet.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
 
@@ -22,6 +23,11 @@ bool IsBackdrop(const Surface& surface) {
     return surface.Width() * surface.Height() > BACKDROP_PIXELS;
 }
 
+// Copies are added to it while it is in use, and none is taken away.
+bool Grows(const Texture& sheet) {
+    return &sheet == &ScrapSheet::Shared().Page();
+}
+
 std::unique_ptr<Surface> UploadWithMipmaps(Bitmap bitmap, TextureWrap wrap) {
     const bool backdrop = bitmap.Width() * bitmap.Height() > BACKDROP_PIXELS;
     const int possible = std::ilogb(std::max(bitmap.Width(), bitmap.Height())) + 1;
@@ -38,14 +44,14 @@ std::unique_ptr<Surface> UploadWithMipmaps(Bitmap bitmap, TextureWrap wrap) {
 } // namespace
 
 const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
-    auto found = _entries.find(&texture);
-    if (found == _entries.end() || found->second.Owner.expired() || found->second.Revision != texture._revision) {
-        found = _entries.insert_or_assign(&texture, Realise(texture)).first;
-        found->second.Owner = texture.weak_from_this();
-        found->second.Revision = texture._revision;
+    Entry& entry = _entries[&texture];
+    if (entry.Owner.expired() || (entry.Revision != texture._revision && !Refresh(texture, entry))) {
+        entry = Realise(texture);
+        entry.Owner = texture.weak_from_this();
     }
-    found->second.LastUsed = _frame;
-    return found->second;
+    entry.Revision = texture._revision;
+    entry.LastUsed = _frame;
+    return entry;
 }
 
 void TextureStore::BeginFrame() {
@@ -74,26 +80,45 @@ TextureStore::Entry TextureStore::Realise(const Texture& texture) {
     return entry;
 }
 
+bool TextureStore::Refresh(const Texture& texture, Entry& entry) {
+    if (texture._bitmap) {
+        entry.Memory->Upload(*texture._bitmap);
+        return true;
+    }
+    if (!Grows(texture)) {
+        return false;
+    }
+    MakeNewCopies(texture, entry);
+    return true;
+}
+
 TextureStore::Entry TextureStore::Compose(const Texture& texture) {
     Rect filled = texture._copies.empty() ? Rect{} : texture._copies.front().To;
     for (const TextureCopy& copy : texture._copies) {
         filled = filled.Including(copy.To);
     }
     filled = filled.Grown(Vec2(SHEET_MARGIN)).Intersection({{0, 0}, texture.Size()});
-    filled = {glm::floor(filled.Min), glm::ceil(filled.Max)};
+    filled = Grows(texture) ? Rect{{0, 0}, texture.Size()} : Rect{glm::floor(filled.Min), glm::ceil(filled.Max)};
     Entry entry;
     entry.Memory = std::make_unique<Surface>(static_cast<int>(filled.Width()), static_cast<int>(filled.Height()));
     entry.Stored = {filled.Min / texture.Size(), filled.Max / texture.Size()};
 
+    MakeNewCopies(texture, entry);
+    return entry;
+}
+
+void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     const Surface::Target target(*entry.Memory);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const TextureCopy& copy : texture._copies) {
-        Copy(copy, *entry.Memory, filled.Min);
+    if (entry.CopiesMade == 0) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    return entry;
+    const Vec2 origin = glm::round(entry.Stored.Min * texture.Size());
+    for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
+        Copy(texture._copies[entry.CopiesMade], *entry.Memory, origin);
+    }
 }
 
 void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin) {

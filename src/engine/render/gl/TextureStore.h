@@ -20,6 +20,7 @@ public:
         // Of a sheet, only the part that was drawn on takes memory.
         Rect Stored = WHOLE_TEXTURE;
         int Revision = 0;
+        std::size_t CopiesMade = 0;
         int LastUsed = 0;
     };
 
@@ -32,7 +33,10 @@ public:
 
 private:
     Entry Realise(const Texture& texture);
+    // False when the entry must be made anew.
+    bool Refresh(const Texture& texture, Entry& entry);
     Entry Compose(const Texture& texture);
+    void MakeNewCopies(const Texture& texture, Entry& entry);
     void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin);
 
     const Program& _copier;

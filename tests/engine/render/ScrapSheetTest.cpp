@@ -1,0 +1,72 @@
+#include "engine/render/ScrapSheet.h"
+
+#include "engine/device/Screen.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+namespace bb {
+namespace {
+
+class ScrapSheetTest : public EngineTest {
+protected:
+    ScrapSheetTest() { Screen::SetSize(640, 360); }
+
+    // Coloured quarters inside a clear rim, 120 pixels a side. The sheet takes only a picture that has a name.
+    static std::unique_ptr<Sprite> MakeSprite(const std::string& name) {
+        Bitmap pixels(120, 120);
+        pixels.Paste(Quarters(80), 20, 20);
+        const TexturePtr plain = Texture::FromBitmap(pixels);
+        if (name.empty()) {
+            return Sprite::Create(plain);
+        }
+        const auto named = std::make_shared<Texture>(120, 120, name);
+        RenderTarget target;
+        target.Draw(plain, {{0, 0}, plain->Size()});
+        target.CopyTo(*named);
+        return Sprite::Create(named);
+    }
+};
+
+TEST_F(ScrapSheetTest, LoosePicturesShareACallAndLookTheSame) {
+    Load(R"(
+- {Camera: {Size: 2}}
+- {name: Left, at: [-2, 0], SpriteRenderer: {}}
+- {name: Right, at: [2, 0], rotation: 90, SpriteRenderer: {FlipX: true}}
+)");
+    const std::unique_ptr<Sprite> sprites[] = {MakeSprite(""), MakeSprite(""), MakeSprite("a"), MakeSprite("b")};
+    Find<SpriteRenderer>("Left").SetSprite(sprites[0].get());
+    Find<SpriteRenderer>("Right").SetSprite(sprites[1].get());
+    const Bitmap apart = TakePicture();
+    EXPECT_EQ(Rendering::DrawCalls(), 2);
+
+    // The second joins a page that is on the device already.
+    Find<SpriteRenderer>("Left").SetSprite(sprites[2].get());
+    TakePicture();
+    Find<SpriteRenderer>("Right").SetSprite(sprites[3].get());
+    EXPECT_EQ(DifferingShare(apart, TakePicture(), 4), 0);
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
+
+    Rendering::ReleaseDevice();
+    EXPECT_EQ(DifferingShare(apart, TakePicture(), 4), 0);
+}
+
+TEST_F(ScrapSheetTest, AFullPageRefusesPicturesAndIsReplacedLater) {
+    ScrapSheet sheet;
+    const TexturePtr first = MakeSprite("first")->GetTexture();
+    const std::optional<Rect> place = sheet.Find(first, 1);
+    int held = 1;
+    while (held < 100 && sheet.Find(MakeSprite("another")->GetTexture(), 1)) {
+        ++held;
+    }
+    EXPECT_EQ(held, 64);
+    EXPECT_EQ(sheet.Find(first, 1), place);
+
+    Frames(600);
+    EXPECT_EQ(sheet.Find(MakeSprite("late")->GetTexture(), 1), place);
+    EXPECT_NE(sheet.Find(first, 1), place);
+}
+
+} // namespace
+} // namespace bb
