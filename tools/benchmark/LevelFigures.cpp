@@ -114,8 +114,10 @@ bool MeasureLevels() {
     bool finished = true;
     for (const std::string& script : LevelScripts()) {
         fmt::print("  {:<22}", Stem(script));
-        const auto calls = RunTrial(Drawn::OnRequest, [&](Player& player) { return SurveyWithAtlases(player, script); });
-        if (!calls || !RunTrial(Drawn::OnRequest, [&](Player& player) { return SurveyWithoutAtlases(player, script); })) {
+        const auto calls =
+            RunTrial(Drawn::OnRequest, [&](Player& player) { return SurveyWithAtlases(player, script); });
+        if (!calls ||
+            !RunTrial(Drawn::OnRequest, [&](Player& player) { return SurveyWithoutAtlases(player, script); })) {
             finished = false;
             continue;
         }

@@ -7,8 +7,8 @@
 #include "character/Actor/ActorController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/GameEventMessage.h"
-#include "levels/Level/LevelManager.h"
 #include "foundation/startup/Boot.h"
+#include "levels/Level/LevelManager.h"
 
 namespace bb {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/render/ScrapSheet.h"
-
 #include "engine/device/Screen.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/ScrapSheet.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"

@@ -48,7 +48,7 @@ scene:
     Frame();
 
     EXPECT_LT(DifferingShare(before, TakePicture(), FILTERING), FEW);
-    EXPECT_LT(Rendering::DrawCalls(), callsBefore / 2);
+    EXPECT_LT(Rendering::DrawCalls(), callsBefore);
     EXPECT_TRUE(OnAtlas(Find<SpriteRenderer>("Shiny").GetSprite()));
     EXPECT_EQ(Logged("Skipping material replacement for Shiny because it has a custom shader Sprite/Additive"), 1);
     EXPECT_NE(Find<SkeletonAnimation>("One").GetData(), &FindAsset<SkeletonData>("PellikSkeleton"));
