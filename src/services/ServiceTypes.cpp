@@ -18,7 +18,10 @@
 #include "services/analytics/wrapper/GenericEvent.h"
 #include "services/analytics/wrapper/RemoteDataHolder.h"
 #include "services/crosspromo/Crosspromo.h"
+#include "services/leaderboard/LeaderboardElement.h"
+#include "services/leaderboard/LeaderboardElementUpdater.h"
 #include "services/leaderboard/LeaderboardManager.h"
+#include "services/leaderboard/LeaderboardPopup.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/rating/RatingManager.h"
 #include "services/rating/ShowRatingsBehaviour.h"
@@ -54,6 +57,10 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<ShowRatingsBehaviour>();
     types.Add<Crosspromo>();
     types.Add<AnalyticsSenderForVideo>();
+    types.Add<LeaderboardElement>();
+    types.Add<LeaderboardElementDetails>();
+    types.Add<LeaderboardPopup>();
+    types.Add<LeaderboardElementUpdater>();
 }
 
 } // namespace bb

@@ -122,17 +122,28 @@ Step LevelLine(Words& words) {
     };
 }
 
+ScriptableWithID& FindPossession(const std::string& id) {
+    ScriptableWithID* item = PossessionManager::Instance ? PossessionManager::Instance->GetInfo(id) : nullptr;
+    if (!item) {
+        throw PlayFailure("there is no possession " + id);
+    }
+    return *item;
+}
+
 Step OwnLine(Words& words) {
     const auto give = [id = words.TakeName("a possession's id")] {
-        ScriptableWithID* item = PossessionManager::Instance->GetInfo(id);
-        if (!item) {
-            throw PlayFailure("there is no possession " + id);
-        }
+        ScriptableWithID* item = &FindPossession(id);
         if (PossessionManager::Held(item) == 0) {
             PossessionManager::Instance->AddPossession(item);
         }
     };
     return [give](Player& player) { SaveManager::HasLoaded() ? give() : SaveManager::OnLoaded.Add(&player, give); };
+}
+
+Step GiveLine(Words& words) {
+    const std::string id = words.Take("a possession's id");
+    const int amount = static_cast<int>(words.TakeNumber("an amount"));
+    return [id, amount](Player&) { PossessionManager::Instance->AddPossession(&FindPossession(id), amount); };
 }
 
 template <bool PAUSED>
@@ -202,6 +213,7 @@ Step ParseStep(Words& words) {
         {"key", KeyLine},
         {"level", LevelLine},
         {"own", OwnLine},
+        {"give", GiveLine},
         {"pause-app", PauseLine<true>},
         {"resume-app", PauseLine<false>},
         {"network", NetworkLine},

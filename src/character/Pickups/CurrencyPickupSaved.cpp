@@ -38,6 +38,11 @@ void CurrencyPickupSaved::TurnIntoDefaultPickup() {
 
 void CurrencyPickupSaved::OnEnable() {
     SavedPickup::OnEnable();
+    // One that is laid again starts afresh, whatever became of its last extra pickup.
+    RemoveExtraPickup();
+    if (_extraPickup && _autoTurn && _autoTurn->Value()) {
+        CallAfter(0, "ApplyAutoTurn", &CurrencyPickupSaved::ApplyAutoTurn);
+    }
     if (_renderer) {
         _renderer->SetSprite(_customSprites ? _customSprites->Sprite() : Icon());
     }

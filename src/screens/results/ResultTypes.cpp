@@ -7,6 +7,7 @@
 #include "screens/results/ViewFail.h"
 #include "screens/results/ViewFailCounter.h"
 #include "screens/results/ViewFailCounterAd.h"
+#include "screens/results/ViewFailGameModeEndless.h"
 #include "screens/results/ViewFailGameModeStory.h"
 #include "screens/results/ViewWin.h"
 #include "screens/results/ViewWinAutoNext.h"
@@ -42,6 +43,7 @@ void RegisterResultTypes(TypeRegistry& types) {
     types.Add<ButtonMain>();
     types.Add<ButtonOpenRatingWithInfo>();
     types.Add<MessageByLevelType>();
+    types.Add<ViewFailGameModeEndless>();
 }
 
 } // namespace bb

@@ -1,5 +1,7 @@
 #include "character/Actor/ActorController.h"
 #include "engine/core/Time.h"
+#include "levels/Level/LevelInfo.h"
+#include "levels/Level/LevelManager.h"
 #include "levels/Powerups/PowerupTest.h"
 #include "screens/UI/hud/ViewPause.h"
 
@@ -21,6 +23,17 @@ TEST_F(PowerupEffectsTest, GoldTriplesFruitAndEndsBehindAnOlderInstance) {
     RunTo(35);
     EXPECT_EQ(Held("Fruit"), 4);
     EXPECT_EQ(Actor().GetObject().FindBelow("GoldEffect"), nullptr);
+}
+
+TEST_F(PowerupEffectsTest, ASeedThatIsLaidAgainTurnsGoldAgain) {
+    BeginWithPowerups("{name: Patch, at: [10, 1], children: [{use: LooseSeed}]}");
+    Levels().CurrentLevelInfo->Type = LevelInfo::LevelType::Endless;
+    Force("Gold");
+    RunTo(15);
+    Find("Patch").SetPosition({30, 1});
+    Find("Patch").Child(0)->SetActive(true);
+    RunTo(35);
+    EXPECT_EQ(Held("Seeds"), 6);
 }
 
 TEST_F(PowerupEffectsTest, TheMagnetFetchesFruitUntilAShowerWashesItOff) {
@@ -82,6 +95,14 @@ TEST_F(PowerupEffectsTest, SpeedFliesOverThornsAndGainsNothingInAPause) {
     EXPECT_NEAR(Actor().Body->Velocity().x, speed, 0.5f);
     EXPECT_NEAR(Actor().Position().y, 7, 0.2f);
     EXPECT_TRUE(AdvanceUntil([] { return Actor().Properties.IsGrounded; }));
+}
+
+TEST_F(PowerupEffectsTest, SpeedCrossesAWideGap) {
+    BeginWithPowerups();
+    Actor().GetObject().SetPosition({485, 0.05f});
+    Force("Speed");
+    ASSERT_TRUE(RunTo(520));
+    EXPECT_GT(Actor().Position().y, 3);
 }
 
 TEST_F(PowerupEffectsTest, TheFrenzyClearsCreaturesAndTargets) {

@@ -55,7 +55,7 @@ TEST_F(PowerupTest, AButtonSpendsOneUnitAndRestsUntilThePowerupEnds) {
     BeginWithPowerups("", "GoldPowerup: {type: PowerupEffect, ID: gold, _hasDuration: true, _duration: 3}");
     Give("GoldPowerup", 2);
     Manager().Equip(Powerup("Gold"));
-    Button& button = ButtonIn(Find("FirstPowerup"), "Face");
+    Button& button = ButtonIn(Find("PowerupButtons"), "FirstPowerup");
     button.Click();
     Manager().Activate(Powerup("Gold"), false);
     Advance(3.9);
@@ -71,7 +71,7 @@ TEST_F(PowerupTest, AnInstantPowerupLeavesTheButtonsUsableAndNeedsACharacter) {
     BeginWithPowerups("", "MagnetPowerup: {type: PowerupEffect, ID: magnet}");
     Give("MagnetPowerup", 2);
     Manager().Equip(Powerup("Magnet"));
-    Button& button = ButtonIn(Find("FirstPowerup"), "Face");
+    Button& button = ButtonIn(Find("PowerupButtons"), "FirstPowerup");
     button.Click();
     EXPECT_TRUE(button.IsUsable());
     Actor().GetObject().DestroyNow();
@@ -83,7 +83,7 @@ TEST_F(PowerupTest, ButtonsChangeSidesForTheLeftHand) {
     BeginWithPowerups();
     GameManager::Settings().InputMode = ActorInput::InputMode::LeftHanded;
     ViewPause::OnPaused(false);
-    const auto& first = Find<RectTransform>("FirstPowerup");
+    const auto& first = Find<RectTransform>("FirstSlot");
     EXPECT_EQ(first.AnchorMin(), Vec2(1, 0));
     EXPECT_NEAR(first.AnchoredPosition().x, -76, 0.01f);
 }
@@ -116,7 +116,7 @@ TEST_F(PowerupTest, TheMerchantHoldsTheRunSellsAndFillsTheButtons) {
     Advance(0.5);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
     ASSERT_TRUE(AdvanceUntil([] { return !Manager().Activated(); }, 15));
-    ButtonIn(Find("FirstPowerup"), "Face").Click();
+    ButtonIn(Find("PowerupButtons"), "FirstPowerup").Click();
     EXPECT_EQ(Manager().Activated(), Powerup("Speed"));
 }
 
