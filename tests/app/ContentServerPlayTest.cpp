@@ -70,5 +70,14 @@ TEST_F(ContentServerPlayTest, RetrySucceedsOnceTheServerIsBackAndTheNextStartDow
     EXPECT_EQ(Server.Requests("main.main.bundle"), downloads);
 }
 
+TEST_F(ContentServerPlayTest, ALevelWhoseDownloadBreaksOffLeadsHomeAndPlaysAtTheSecondTry) {
+    Server.Spoil("bramblewood-1.bundle", ContentServer::Fault::Dropped);
+    StartGame();
+    EXPECT_TRUE(Play("level-download-lost.play"));
+    Server.Spoil("bramblewood-1.bundle", ContentServer::Fault::None);
+    EXPECT_TRUE(Play("level-download-again.play"));
+    EXPECT_EQ(QuitGame(), 0);
+}
+
 } // namespace
 } // namespace bb
