@@ -7,6 +7,8 @@
 
 namespace bb {
 
+class CosmeticsInfoCollection;
+
 // Lets designer events unlock items.
 class LockAgent final : public Component {
 public:
@@ -15,6 +17,7 @@ public:
     void UnlockInfoList();
     // An outfit stands for all its pieces.
     void Unlock(ScriptableWithID* info);
+    void UnlockCosmeticsCollection(CosmeticsInfoCollection* collection);
 
 private:
     std::vector<Ref<ScriptableWithID>> _infos;

@@ -1,5 +1,6 @@
 #include "foundation/Possession/PossessionSetActive.h"
 
+#include "customisation/Cosmetics/CosmeticsInfo.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Utils/Extensions.h"
 
@@ -9,6 +10,12 @@ namespace {
 // The states of a help in which its hand is showing.
 constexpr int FIRST_HAND_STATE = 10;
 constexpr int SECOND_HAND_STATE = 40;
+
+// Such a piece has no tile in the wardrobe, so it would stay new for ever.
+bool IsNeverShown(const ScriptableWithID& info) {
+    const auto* piece = dynamic_cast<const CosmeticsInfo*>(&info);
+    return piece && (piece->IsSynced() || piece->IsHidden());
+}
 
 } // namespace
 
@@ -85,7 +92,7 @@ bool PossessionSetActiveByType::Active() const {
     const PossessionManager* manager = PossessionManager::Instance;
     return manager && std::ranges::any_of(manager->Possessions(), [&](const Possession& entry) {
                const ScriptableWithID* info = PassesCause(entry.Amount) ? manager->GetInfo(entry.ID) : nullptr;
-               return info && PassesTypes(*info);
+               return info && !IsNeverShown(*info) && PassesTypes(*info);
            });
 }
 

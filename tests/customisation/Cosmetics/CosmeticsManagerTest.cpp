@@ -1,9 +1,12 @@
 #include "customisation/Cosmetics/ActorCosmetics.h"
 #include "customisation/Cosmetics/ActorSkinChanger.h"
 #include "customisation/Cosmetics/CosmeticsAgent.h"
+#include "customisation/Cosmetics/CosmeticsInfoCollection.h"
 #include "customisation/Cosmetics/CosmeticsTest.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "foundation/Lock/LockAgent.h"
 #include "foundation/Lock/LockManager.h"
+#include "foundation/Possession/PossessionManager.h"
 #include "support/HeardSounds.h"
 #include "support/LevelTest.h"
 
@@ -36,6 +39,21 @@ TEST_F(CosmeticsManagerTest, APieceReplacesItsSlotsOccupantAndComesOffWhenPutOnA
     PutOn("PellikAcornHelmet");
     PutOn("PellikAcornHelmet");
     EXPECT_EQ(Changes, "[PellikPirateHat][][PellikAcornHelmet][]");
+}
+
+TEST_F(CosmeticsManagerTest, UnlockingAnOutfitUnlocksItsPiecesAndOnlyThoseWithATileCountAsNew) {
+    Load(R"(
+assets:
+  Pair: {type: CosmeticsInfoCollection, ID: pair, _infos: [PellikPirateHat, PellikAcornHelmet]}
+scene:
+- {name: Badge}
+- {name: Agent, LockAgent: {}, PossessionSetActiveByType: {_types: [Cosmetics], _true: [Badge], _liveUpdate: true}})");
+    PossessionManager::Instance->SetPossession(Piece("YuffaPuddleBootsFar"), Possession::NEW);
+    Frame();
+    EXPECT_FALSE(Find("Badge").IsActive());
+    Find<LockAgent>().Unlock(&FindAsset<CosmeticsInfoCollection>("Pair"));
+    EXPECT_EQ(Held("PellikPirateHat") + Held("PellikAcornHelmet"), 2);
+    EXPECT_TRUE(Find("Badge").IsActive());
 }
 
 TEST_F(CosmeticsManagerTest, AForcedPieceGoesOnTopAndIsNeverListedTwice) {
