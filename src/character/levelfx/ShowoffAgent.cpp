@@ -8,6 +8,7 @@ namespace bb {
 
 void ShowoffAgent::Describe(Type<ShowoffAgent>& type) {
     type.Field("_text", &ShowoffAgent::_text)
+        .Field("_textKey", &ShowoffAgent::_textKey)
         .Field("_sprite", &ShowoffAgent::_sprite)
         .Field("_audio", &ShowoffAgent::_audio)
         .Field("_rotation", &ShowoffAgent::_rotation)
@@ -17,7 +18,8 @@ void ShowoffAgent::Describe(Type<ShowoffAgent>& type) {
 }
 
 void ShowoffAgent::ShowShowoff() const {
-    PopupShowoff* popup = PopupShowoff::Setup(_text, _sprite);
+    PopupShowoff* popup =
+        _textKey.empty() ? PopupShowoff::Setup(_text, _sprite) : PopupShowoff::SetupLocalized(_textKey, _sprite);
     if (!popup) {
         return;
     }

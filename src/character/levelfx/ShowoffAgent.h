@@ -15,6 +15,8 @@ public:
 
 private:
     std::string _text;
+    // A translation key, which takes the place of the fixed text.
+    std::string _textKey;
     Ref<Sprite> _sprite;
     Ref<SoundGroup> _audio;
     float _rotation = 0;
