@@ -50,7 +50,7 @@ void ActorCosmetics::Describe(Type<ActorCosmetics>& type) {
         .Field("_actorInfo", &ActorCosmetics::_actorInfo)
         .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos)
         .Action("ChangeActorInfo", &ActorCosmetics::ChangeActorInfo)
-        .Action("DressAgain", +[](ActorCosmetics& self) { self.ChangeCosmetics(self._cosmeticsInfos); });
+        .Action("DressAgain", +[](ActorCosmetics& self) { self.ChangeCosmetics(self._shown); });
 }
 
 SkeletonData* ActorCosmetics::GetDataAsset(const ActorInfo* character) {
@@ -77,6 +77,7 @@ void ActorCosmetics::SetActorInfo(ActorInfo* character, bool force) {
 }
 
 void ActorCosmetics::ChangeCosmetics(const CosmeticsList& pieces) {
+    _shown = pieces;
     const CosmeticsManager* manager = CosmeticsManager::Instance;
     AnimatedSkeleton* skeleton = DressedSkeleton();
     if (!manager || !skeleton || !skeleton->GetData()) {
