@@ -130,20 +130,24 @@ ScriptableWithID& FindPossession(const std::string& id) {
     return *item;
 }
 
+Step OnceSavesHaveLoaded(std::function<void()> change) {
+    return
+        [change](Player& player) { SaveManager::HasLoaded() ? change() : SaveManager::OnLoaded.Add(&player, change); };
+}
+
 Step OwnLine(Words& words) {
-    const auto give = [id = words.TakeName("a possession's id")] {
+    return OnceSavesHaveLoaded([id = words.TakeName("a possession's id")] {
         ScriptableWithID* item = &FindPossession(id);
         if (PossessionManager::Held(item) == 0) {
             PossessionManager::Instance->AddPossession(item);
         }
-    };
-    return [give](Player& player) { SaveManager::HasLoaded() ? give() : SaveManager::OnLoaded.Add(&player, give); };
+    });
 }
 
 Step GiveLine(Words& words) {
     const std::string id = words.Take("a possession's id");
     const int amount = static_cast<int>(words.TakeNumber("an amount"));
-    return [id, amount](Player&) { PossessionManager::Instance->AddPossession(&FindPossession(id), amount); };
+    return OnceSavesHaveLoaded([=] { PossessionManager::Instance->AddPossession(&FindPossession(id), amount); });
 }
 
 template <bool PAUSED>

@@ -37,6 +37,13 @@ void CostumeOffer::TryShowEnoughToBuyCostume(const CosmeticsInfoCollections& out
     if (!buttons.empty()) {
         buttons.back()->OnClick.Add(std::move(onDeclined));
     }
+    if (buttons.size() > 1) {
+        // The wardrobe then points at this outfit's tile.
+        buttons.front()->OnClick.Add([hintKey, id = (*outfit)->ID] {
+            Preferences::SetString(hintKey, "COSMETICS");
+            Preferences::SetString(hintKey + "ID", id);
+        });
+    }
 }
 
 std::optional<int> CostumeOffer::GetPriceIfLocked(const CosmeticsInfoCollection& outfit, const CurrencyInfo& jam) {
