@@ -43,8 +43,10 @@ void HelpHandForViewAndElement::OnUpdate() {
 
 void HelpHandForViewAndElement::OnElementInstantiated(IHelpHandElement& element) {
     const auto* tile = dynamic_cast<Component*>(&element);
-    if (_button || !tile || !element.GetButton() || element.IsLocked() || !_handTemplate ||
-        PossessionManager::Held(element.Info()) == 0) {
+    // An outfit's tile stands for no possession of its own.
+    const bool isOwned =
+        dynamic_cast<const IPossession*>(element.Info()) && PossessionManager::Held(element.Info()) != 0;
+    if (_button || !tile || !element.GetButton() || element.IsLocked() || !_handTemplate || !isOwned) {
         return;
     }
     _button = element.GetButton();
