@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <malloc.h>
+
 #include "app/GameServices.h"
 #include "app/GameTypes.h"
 #include "engine/EngineModules.h"
@@ -18,9 +20,18 @@ std::string BundlesBesideExecutable() {
     return (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "bundles").string();
 }
 
+// Left to itself the allocator comes to keep pictures on its heap, where the holes they leave are never given back.
+void ReturnLargeBlocksToSystem() {
+    constexpr int LARGE_BLOCK = 1 << 20;
+    constexpr int SPARE_HEAP = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, SPARE_HEAP);
+}
+
 } // namespace
 
 Game::Game(const GameOptions& options) {
+    ReturnLargeBlocksToSystem();
     if (!options.DataDir.empty()) {
         DataFolder::Set(options.DataDir);
     }

@@ -20,6 +20,8 @@ void StartRun(Player& player) {
     PlayScript(player, "tests/play/lib/boot.play");
     PlayLine(player, "level endless");
     PlayLine(player, "until view Gameplay");
+    // Until the title has faded.
+    player.Wait(1);
     ActorController::Instance->Get<ActorEffects>()->Settings()->Invulnerability = true;
 }
 

@@ -21,6 +21,7 @@ constexpr const char* LEVEL_VIEW = "Gameplay";
 constexpr double SECONDS_IN_WINDOW = 25;
 constexpr int FRAMES_PER_COUNT = 15;
 constexpr int LOADS = 50;
+constexpr double SECONDS_BETWEEN_LOADS = 3;
 
 std::string Stem(const std::string& script) {
     return std::filesystem::path(script).stem();
@@ -79,6 +80,8 @@ double LoadLevels(Player& player) {
             ids.push_back(Stem(script));
         }
     }
+    // The graphics driver starts with the first picture.
+    Rendering::Capture();
     Samples times;
     const auto load = [&](const std::string& id) {
         const double start = Gauges::WallTime();
@@ -86,18 +89,20 @@ double LoadLevels(Player& player) {
         player.Frame();
         Rendering::Capture();
         times.Add((Gauges::WallTime() - start) / 1000);
+        player.Wait(SECONDS_BETWEEN_LOADS);
     };
     const auto printMemory = [&](const char* when) {
+        // Always in the same level, and with nothing left of another.
+        load(ids.at(0));
+        load(ids.at(0));
         fmt::print("  {:<22} heap {:.1f} MiB, resident {:.0f} MiB, {} objects\n", when, Gauges::Heap(),
                    Gauges::Resident(), Scenes::CountObjects());
     };
     std::ranges::for_each(ids, load);
-    load(ids.at(0));
     printMemory("after each level once:");
-    for (int count = 1; count < LOADS; ++count) {
+    for (int count = 0; count < LOADS; ++count) {
         load(ids[count % ids.size()]);
     }
-    load(ids[0]);
     printMemory("after 50 loads more:");
     fmt::print("  a load, to its first picture: median {:.2f} s, worst {:.2f} s (target 0.25)\n", times.Median(),
                times.Most());

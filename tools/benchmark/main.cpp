@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage, from the project's root: benchmark [start] [levels] [endless] [screens] [loads]\n");
         return bb::EXIT_USAGE;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool finished = true;
     for (const Section& section : SECTIONS) {
         if (chosen.empty() || std::ranges::count(chosen, section.Name) > 0) {

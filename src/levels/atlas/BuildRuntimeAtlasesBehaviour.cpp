@@ -23,8 +23,8 @@ void ShareMaterial(SpriteRenderer& renderer, const std::shared_ptr<Material>& li
     BakedAssets::Keep(lit, renderer);
 }
 
-void BakeSprites() {
-    const auto renderers = Scenes::FindAll<SpriteRenderer>();
+void BakeSprites(Include include) {
+    const auto renderers = Scenes::FindAll<SpriteRenderer>(include);
     std::vector<const Sprite*> sprites;
     for (const SpriteRenderer* renderer : renderers) {
         if (renderer->GetSprite()) {
@@ -48,6 +48,10 @@ void BakeSprites() {
 
 } // namespace
 
+void BuildRuntimeAtlasesBehaviour::Describe(Type<BuildRuntimeAtlasesBehaviour>& type) {
+    type.Field("_inactiveSprites", &BuildRuntimeAtlasesBehaviour::_inactiveSprites);
+}
+
 void BuildRuntimeAtlasesBehaviour::BakeSkeletons() {
     SkeletonAtlasBuilder::Bake(Scenes::FindAll<SkeletonAnimation>());
 }
@@ -55,7 +59,7 @@ void BuildRuntimeAtlasesBehaviour::BakeSkeletons() {
 void BuildRuntimeAtlasesBehaviour::OnFirstFrame() {
     BakedAssets::Sweep();
     BakeSkeletons();
-    BakeSprites();
+    BakeSprites(_inactiveSprites ? Include::Inactive : Include::ActiveOnly);
 }
 
 } // namespace bb

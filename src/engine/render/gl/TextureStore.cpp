@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/render/ScrapSheet.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
@@ -11,11 +12,13 @@
 namespace bb {
 namespace {
 
-constexpr int IDLE_FRAMES = 1800;
+constexpr double IDLE_SECONDS = 30;
 // Pictures this large are backdrops: never shown small, and soon dropped.
 constexpr int BACKDROP_PIXELS = 512 * 512;
-constexpr int BACKDROP_IDLE_FRAMES = 240;
+constexpr double BACKDROP_IDLE_SECONDS = 2;
 constexpr int MAX_LEVELS = 4;
+// The device holds on to the source of a copy until it has made it.
+constexpr std::size_t COPIES_AT_ONCE = 8;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
 
@@ -50,20 +53,19 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
         entry.Owner = texture.weak_from_this();
     }
     entry.Revision = texture._revision;
-    entry.LastUsed = _frame;
+    entry.LastUsed = Time::RealNow();
     return entry;
 }
 
 void TextureStore::BeginFrame() {
-    ++_frame;
-    std::erase_if(_entries, [this](const auto& item) {
+    std::erase_if(_entries, [](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
         if (!owner) {
             return true;
         }
         const bool brief = owner->_readPng && IsBackdrop(*entry.Memory);
-        return _frame - entry.LastUsed > (brief ? BACKDROP_IDLE_FRAMES : IDLE_FRAMES);
+        return Time::RealNow() - entry.LastUsed > (brief ? BACKDROP_IDLE_SECONDS : IDLE_SECONDS);
     });
 }
 
@@ -118,6 +120,9 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     const Vec2 origin = glm::round(entry.Stored.Min * texture.Size());
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         Copy(texture._copies[entry.CopiesMade], *entry.Memory, origin);
+        if ((entry.CopiesMade + 1) % COPIES_AT_ONCE == 0) {
+            glFinish();
+        }
     }
 }
 

@@ -21,7 +21,7 @@ public:
         Rect Stored = WHOLE_TEXTURE;
         int Revision = 0;
         std::size_t CopiesMade = 0;
-        int LastUsed = 0;
+        double LastUsed = 0;
     };
 
     TextureStore(const Program& copier, const Geometry& geometry) : _copier(copier), _geometry(geometry) {}
@@ -42,7 +42,6 @@ private:
     const Program& _copier;
     const Geometry& _geometry;
     std::unordered_map<const Texture*, Entry> _entries;
-    int _frame = 0;
 };
 
 } // namespace bb
