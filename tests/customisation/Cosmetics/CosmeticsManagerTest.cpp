@@ -7,6 +7,7 @@
 #include "foundation/Lock/LockAgent.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "levels/Level/BiomeInfo.h"
 #include "support/HeardSounds.h"
 #include "support/LevelTest.h"
 
@@ -121,6 +122,19 @@ TEST_F(CosmeticsManagerTest, TheCharacterWearsItsListAndFollowsChanges) {
     EXPECT_EQ(Shown("hat"), "pirate-hat");
     Manager().RemoveCosmetics(Character(), Piece("PellikNoClub"));
     EXPECT_EQ(Shown("club"), "wooden-cutlass");
+}
+
+TEST_F(CosmeticsManagerTest, ALevelsForcedSetStaysOnThroughTheAtlasBakeAndOnlyForThatLevel) {
+    Load(R"(
+assets:
+  Fair: {type: LevelInfoWithForcedCosmeticsSet, ID: fair, _sceneReference: Track, _skySprite: biomes/bramblewood/sky,
+         Effects: [{type: LevelInfoEffectForcedCosmeticsSet, _cosmeticsSetInfo: KnightSet}]})");
+    FindAsset<BiomeInfo>("Cave").LevelInfos.push_back(Info("Fair"));
+    PutOn("PellikPirateHat");
+    Play("Fair");
+    EXPECT_EQ(Shown("hat"), "acorn-helmet");
+    Play("One");
+    EXPECT_EQ(Shown("hat"), "pirate-hat");
 }
 
 TEST_F(CosmeticsManagerTest, APieceThatDoesNotFitLeavesTheSkinAsItWas) {
