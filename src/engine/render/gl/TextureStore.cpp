@@ -17,8 +17,6 @@ constexpr double IDLE_SECONDS = 30;
 constexpr int BACKDROP_PIXELS = 512 * 512;
 constexpr double BACKDROP_IDLE_SECONDS = 2;
 constexpr int MAX_LEVELS = 4;
-// The device holds on to the source of a copy until it has made it.
-constexpr std::size_t COPIES_AT_ONCE = 8;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
 
@@ -120,9 +118,6 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     const Vec2 origin = glm::round(entry.Stored.Min * texture.Size());
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         Copy(texture._copies[entry.CopiesMade], *entry.Memory, origin);
-        if ((entry.CopiesMade + 1) % COPIES_AT_ONCE == 0) {
-            glFinish();
-        }
     }
 }
 
