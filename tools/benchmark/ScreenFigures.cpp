@@ -6,9 +6,7 @@
 #include "benchmark/WindowTable.h"
 #include "character/Actor/ActorController.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/GameEventMessage.h"
 #include "foundation/startup/Boot.h"
-#include "levels/Level/LevelManager.h"
 
 namespace bb {
 namespace {
@@ -40,10 +38,6 @@ double TourScreens(Player& player) {
     PlayScript(player, "tools/benchmark/screens.play");
     ActorController::Instance->Win();
     PlayLine(player, "until view Win");
-    player.Wait(SECONDS_ON_RESULTS);
-    PlayLine(player, "level bramblewood-1");
-    LevelManager::Instance->EndLevel(false);
-    GameEventMessage::Send("Show Fail");
     player.Wait(SECONDS_ON_RESULTS);
     PrintWindowTable(recorder);
     return 0;

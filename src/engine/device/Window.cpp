@@ -88,8 +88,8 @@ void ApplySleepSetting() {
 
 } // namespace
 
+// On X11 the choice of GLX is left to SDL: through EGL the software rasteriser sends each frame down the socket.
 bool Window::Open(const std::string& title) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     // Wayland's library complains on standard error when it is tried on a machine that does not run it.
