@@ -26,10 +26,6 @@ Vec2 Screen::Size() {
     return {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
 }
 
-float Screen::Aspect() {
-    return Size().x / Size().y;
-}
-
 Rect Screen::SafeArea() {
     return Rect{.Min = insetBottomLeft, .Max = Size() - insetTopRight};
 }

@@ -16,7 +16,6 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size();
-    static float Aspect();
 
     // The part that no notch or rounded corner hides.
     static Rect SafeArea();
