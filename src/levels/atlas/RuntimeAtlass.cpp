@@ -5,8 +5,6 @@
 namespace bb {
 namespace {
 
-constexpr int STRIP_HEIGHT = 256;
-
 Rect ToRect(const PixelRect& rect) {
     return {Vec2(rect.X, rect.Y), Vec2(rect.X + rect.Width, rect.Y + rect.Height)};
 }
@@ -18,7 +16,7 @@ Rect AtlasSlot::FromBottom() const {
 }
 
 RuntimeAtlass::RuntimeAtlass(int width, int height, std::string name)
-    : _atlasTexture(std::make_shared<Texture>(width, height, std::move(name))) {}
+    : _atlasTexture(std::make_shared<Texture>(width, height, std::move(name))), _packer(width, height) {}
 
 std::optional<AtlasSlot> RuntimeAtlass::TryAddToAtlas(const TexturePtr& texture, int width, int height) {
     const std::optional<PixelRect> area = Reserve(std::max(width, 1), std::max(height, 1));
@@ -52,29 +50,14 @@ int RuntimeAtlass::WholePixels(float side) {
     return std::max(1, FloorToInt(side + ROUNDING_SLACK));
 }
 
-bool RuntimeAtlass::OpenStrip(int leastHeight) {
-    const int height = std::min(std::max(STRIP_HEIGHT, leastHeight), _atlasTexture->Height() - _usedHeight);
-    if (height < leastHeight) {
-        return false;
-    }
-    _strips.push_back({_usedHeight, {_atlasTexture->Width(), height}});
-    _usedHeight += height;
-    return true;
-}
-
 std::optional<PixelRect> RuntimeAtlass::Reserve(int width, int height) {
-    if (width + DOUBLE_PADDING > _atlasTexture->Width()) {
+    const PixelRect placed = _packer.Insert(width + DOUBLE_PADDING, height + DOUBLE_PADDING,
+                                            GuillotinePacker::FreeRectChoiceHeuristic::RectBestAreaFit,
+                                            GuillotinePacker::GuillotineSplitHeuristic::SplitMinimizeArea);
+    if (placed.Height == 0) {
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < _strips.size() || OpenStrip(height + DOUBLE_PADDING); ++i) {
-        const PixelRect placed = _strips[i].Packer.Insert(
-            width + DOUBLE_PADDING, height + DOUBLE_PADDING, GuillotinePacker::FreeRectChoiceHeuristic::RectBestAreaFit,
-            GuillotinePacker::GuillotineSplitHeuristic::SplitMinimizeArea);
-        if (placed.Height != 0) {
-            return PixelRect{placed.X + PADDING, _strips[i].Start + placed.Y + PADDING, width, height};
-        }
-    }
-    return std::nullopt;
+    return PixelRect{placed.X + PADDING, placed.Y + PADDING, width, height};
 }
 
 } // namespace bb

@@ -38,20 +38,11 @@ public:
     static int WholePixels(float side);
 
 private:
-    // The page is filled a strip at a time: only the box around what is drawn takes memory on the graphics device, and
-    // one packer would scatter a few pictures over the whole page.
-    struct Strip {
-        int Start;
-        GuillotinePacker Packer;
-    };
-
-    bool OpenStrip(int leastHeight);
     std::optional<PixelRect> Reserve(int width, int height);
 
     TexturePtr _atlasTexture;
     RenderTarget _renderTexture;
-    std::vector<Strip> _strips;
-    int _usedHeight = 0;
+    GuillotinePacker _packer;
 };
 
 } // namespace bb
