@@ -46,6 +46,7 @@ void SubRewardDeepLinks::Receive(std::string_view url) {
         return;
     }
     LogKeys("ProcessDeepLinkData: items in SubRewardDeepLinksID");
+    // A reward is found whatever the letter case, so it counts as received whatever the case too.
     if (std::ranges::count(_deepLinks.Links, ToLower(_deepLinksData), ToLower) > 0) {
         Log::Warning("Reward already recieved");
         _deepLinksData.clear();

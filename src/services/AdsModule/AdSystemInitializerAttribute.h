@@ -33,14 +33,17 @@ struct AdSystemInitializerAttribute {
     }
 
     template <std::derived_from<IInitializeAdSystem> Installer>
-    static void Declare(std::string networkName) {
-        Declared().push_back(
-            {TypeName(typeid(Installer)), [] { return std::make_shared<Installer>(); }, std::move(networkName)});
+    static void Declare(std::string networkName, bool worksInEditor = false, bool forceEnabled = false) {
+        Declared().push_back({TypeName(typeid(Installer)), [] { return std::make_shared<Installer>(); },
+                              std::move(networkName), worksInEditor, forceEnabled});
     }
 
     std::string Type;
     std::function<std::shared_ptr<IInitializeAdSystem>()> Create;
     std::string NetworkName;
+    // Carried with the registration for tools; the game itself decides by the network list alone.
+    bool WorksInEditor = false;
+    bool ForceEnabled = false;
 };
 
 } // namespace bb
