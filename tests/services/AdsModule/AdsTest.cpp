@@ -1,3 +1,6 @@
+#include <functional>
+#include <thread>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
@@ -5,6 +8,8 @@
 #include "screens/rewards/RewardedShow.h"
 #include "services/AdsModule/AdNetworks.h"
 #include "services/AdsModule/AdSystem.h"
+#include "services/AdsModule/AppPlayingTokenSource.h"
+#include "services/AdsModule/Dispatcher.h"
 #include "services/AdsModule/Interstitials.h"
 #include "services/AdsModule/LoadAdSystem.h"
 #include "services/AdsModule/mediation/IronSourceAdSystemInstaller.h"
@@ -65,6 +70,52 @@ TEST_F(AdsTest, TheBestEnabledNetworkServesAndABrokenOneCostsNoOther) {
     EXPECT_EQ(Rewarded()->NetworkName, "ironsource");
     AdNetworks{{{3, "mock", true}}}.ApplyTo(AdSystem::Instance());
     EXPECT_EQ(Rewarded()->NetworkName, "mock");
+}
+
+TEST_F(AdsTest, WithoutAnInstallerNoKindOfAdIsEverFound) {
+    AdSystem::InstallAsync();
+    Frame();
+    EXPECT_EQ(Logged("Could not find AdSystemInitializerAttribute"), 1);
+    EXPECT_EQ(AdSystem::Instance().InitState(), AdSystem::InitializeState::NoSdks);
+    EXPECT_FALSE(Rewarded() || AdSystem::Instance().TryGetLoaded<IInterstitialAd>() ||
+                 AdSystem::Instance().TryGetLoaded<IBannerAd>());
+}
+
+TEST_F(AdsTest, TokensEndWithTheAppAndASourceIsUsedUpByItsDisposal) {
+    AppPlayingTokenSource source;
+    const CancelToken token = source.Token();
+    EXPECT_FALSE(token.IsCancelled());
+    Find("TrackAppRunning").Destroy();
+    Frame();
+    EXPECT_TRUE(token.IsCancelled() && source.Token().IsCancelled());
+
+    AppPlayingTokenSource later;
+    EXPECT_FALSE(later.Token().IsCancelled());
+    later.Dispose();
+    for (const auto& [use, text] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { later.Token(); }, "Cannot get token because object was already disposed!"},
+             {[&] { later.Cancel(); }, "Cannot cancel because object was already disposed!"},
+             {[&] { later.Dispose(); }, "Cannot dispose because object was already disposed!"}}) {
+        try {
+            use();
+            ADD_FAILURE() << text;
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), text);
+        }
+    }
+}
+
+TEST_F(AdsTest, AQueuedActionThatThrowsDoesNotStopTheNext) {
+    Dispatcher::InitializeOnLoad();
+    std::vector<int> ran;
+    Dispatcher::RunOnMainThread([&] { ran.push_back(1); });
+    Dispatcher::RunOnMainThread([] { throw std::runtime_error("callback broke"); });
+    std::thread other([&] { Dispatcher::RunOnMainThread([&] { ran.push_back(3); }); });
+    other.join();
+    EXPECT_TRUE(ran.empty());
+    Frame();
+    EXPECT_EQ(ran, (std::vector{1, 3}));
+    EXPECT_EQ(Logged("callback broke"), 1);
 }
 
 TEST_F(AdsTest, ALoaderWaitsAMinuteAfterAFailureAndTwoAfterAnError) {
