@@ -47,9 +47,8 @@ void GoldenManager::SetGoldenLevel(LevelInfo* level) const {
 }
 
 void GoldenManager::OnFirstFrame() {
-    ViewVideo::OnForcedOvertakeFail.Add(this, [](LevelInfo& level) { return &level == GoldenLevelInfo.Get(); });
-    PlayLevelMusic::OnStartMusic.Add(
-        this, [this](AudioClip* clip) { return _isCurrentLevelGolden->Value() ? _music.Get() : clip; });
+    ViewVideo::OnForcedOvertakeFail.Add(this, &GoldenManager::OnForcedVideoOvertakeFail);
+    PlayLevelMusic::OnStartMusic.Add(this, [this](AudioClip* clip) { return OnGetMusic(clip); });
     LevelManager::OnLevelLoad.Add(
         this, [this](LevelInfo& level) { _isCurrentLevelGolden->SetValue(&level == GoldenLevelInfo.Get()); });
     LevelManager::OnLevelUnload.Add(this, [this](LevelInfo&) { _isCurrentLevelGolden->SetValue(false); });
@@ -59,6 +58,10 @@ void GoldenManager::OnFirstFrame() {
             UnsetGoldenLevel();
         }
     });
+}
+
+AudioClip* GoldenManager::OnGetMusic(AudioClip* clip) const {
+    return _isCurrentLevelGolden->Value() ? _music.Get() : clip;
 }
 
 void GoldenManager::GildPickups() const {

@@ -28,6 +28,9 @@ public:
 private:
     void OnWake() override { UnsetGoldenLevel(); }
     void OnFirstFrame() override;
+    // The golden level's own cutscene is skipped.
+    static bool OnForcedVideoOvertakeFail(LevelInfo& level) { return &level == GoldenLevelInfo.Get(); }
+    AudioClip* OnGetMusic(AudioClip* clip) const;
     void GildPickups() const;
 
     Ref<ValueBool> _isGoldenAvailable;
