@@ -153,7 +153,8 @@ Vec2 MapSwiper::DragTarget(Vec2 dragDistance) {
     const Vec2 target = CurrentPosition()->Position() - pull;
     const float distance = glm::length(pull);
     if (distance > _changeNodeDistance) {
-        StepNode(dragDistance.x < 0 ? 1 : -1);
+        // Leftward shows what lies to the right.
+        dragDistance.x < 0 ? NextNode() : PreviousNode();
     }
     return MoveTowards(target, CurrentPosition()->Position(), std::max(0.0f, distance - _maxDragDistance));
 }

@@ -70,6 +70,8 @@ private:
 
     Object* CurrentPosition() const;
     Vec2 DragTarget(Vec2 dragDistance);
+    void NextNode() { StepNode(1); }
+    void PreviousNode() { StepNode(-1); }
     void StepNode(int direction);
     Routine ReturnToNode();
     void FinishAnimation();

@@ -31,4 +31,17 @@ void FailScreenActor::Describe(Type<FailScreenActor>& type) {
         .Field("DelayPoint", &FailScreenActor::DelayPoint);
 }
 
+AnimationRef FailScreenActor::FollowupAnimation(const AnimationRef& animation) const {
+    if (!animation) {
+        return {};
+    }
+    for (const auto& [once, loop] : {std::pair{&Enemy, &EnemyLoop}, std::pair{&Spike, &SpikeLoop},
+                                     std::pair{&Boulder, &BoulderLoop}, std::pair{&PointButton, &PointLoop}}) {
+        if (animation == *once) {
+            return *loop;
+        }
+    }
+    return {};
+}
+
 } // namespace bb

@@ -20,12 +20,15 @@ struct FailScreenActor {
 
     static void Describe(Type<FailScreenActor>& type);
 
-    Act EnemyAct() const { return {Enemy, EnemyLoop, SoundEnemy, DelayEnemy}; }
-    Act SpikeAct() const { return {Spike, SpikeLoop, SoundSpike, DelaySpike}; }
-    Act BoulderAct() const { return {Boulder, BoulderLoop, SoundBoulder, DelayBoulder}; }
-    Act AdAct() const { return {Ad, {}, SoundAd, DelayAd}; }
-    Act CountdownAct() const { return {Countdown, {}, SoundCountdown, DelayCountdown}; }
-    Act PointAct() const { return {PointButton, PointLoop, SoundPoint, DelayPoint}; }
+    // The loop that follows a one-shot animation; none for the others.
+    AnimationRef FollowupAnimation(const AnimationRef& animation) const;
+
+    Act EnemyAct() const { return {Enemy, FollowupAnimation(Enemy), SoundEnemy, DelayEnemy}; }
+    Act SpikeAct() const { return {Spike, FollowupAnimation(Spike), SoundSpike, DelaySpike}; }
+    Act BoulderAct() const { return {Boulder, FollowupAnimation(Boulder), SoundBoulder, DelayBoulder}; }
+    Act AdAct() const { return {Ad, FollowupAnimation(Ad), SoundAd, DelayAd}; }
+    Act CountdownAct() const { return {Countdown, FollowupAnimation(Countdown), SoundCountdown, DelayCountdown}; }
+    Act PointAct() const { return {PointButton, FollowupAnimation(PointButton), SoundPoint, DelayPoint}; }
 
     Ref<SkeletonGraphic> Graphic;
     AnimationRef Enemy;

@@ -182,8 +182,12 @@ void ViewWinPhaseFruit::AnimateJamJar() {
 void ViewWinPhaseFruit::UpdateJamAmount() {
     _jamCounter->SetText(std::to_string(_jamCount));
     if (!_bonusJamRound && _jamCount >= ViewWinWithPhases::JamsGotThisPlay) {
-        _doubleButton->Appear();
+        ShowDoubleButton();
     }
+}
+
+void ViewWinPhaseFruit::ShowDoubleButton() const {
+    _doubleButton->Appear();
 }
 
 void ViewWinPhaseFruit::PressedDoubleButton() {

@@ -39,6 +39,7 @@ private:
     void AnimateGem();
     void AnimateJamJar();
     void UpdateJamAmount();
+    void ShowDoubleButton() const;
     void PressedDoubleButton();
     Routine BonusJam(int amount);
     void JustHideEnoughToBuyCostume();

@@ -177,6 +177,10 @@ void ViewWinWithPhases::EndPhase() {
         FinishPhases();
         return;
     }
+    InvokeStartPhase();
+}
+
+void ViewWinWithPhases::InvokeStartPhase() {
     CancelCall("StartPhase");
     CallAfter(_phaseDelay, "StartPhase", &ViewWinWithPhases::StartPhase);
 }
@@ -200,10 +204,16 @@ void ViewWinWithPhases::SetInteractible(bool interactable) const {
     _replayButton->Interactable = interactable;
 }
 
-bool ViewWinWithPhases::ShowRating() {
+// The entry of the won level, while its marker is not yet held.
+const ViewWinWithPhases::RatingStruct* ViewWinWithPhases::ShouldShowRating() const {
     const auto entry =
         std::ranges::find(_ratingsAfterLevels, Ref(LevelManager::CurrentLevel()), &RatingStruct::LevelInfo);
-    if (entry == _ratingsAfterLevels.end() || PossessionManager::Held(entry->LockInfo) >= 1) {
+    return entry == _ratingsAfterLevels.end() || PossessionManager::Held(entry->LockInfo) >= 1 ? nullptr : &*entry;
+}
+
+bool ViewWinWithPhases::ShowRating() {
+    const RatingStruct* entry = ShouldShowRating();
+    if (!entry) {
         return false;
     }
     _ratingPopup = Popup::Open("Popup Rating");
@@ -213,7 +223,7 @@ bool ViewWinWithPhases::ShowRating() {
     for (Button* button : _ratingPopup->GetObject().GetAllInChildren<Button>(Include::Inactive)) {
         button->OnClick.Add(this, &ViewWinWithPhases::HideRating);
     }
-    if (entry->Save) {
+    if (entry->Save && entry->LockInfo) {
         PossessionManager::Instance->AddPossession(entry->LockInfo);
     }
     return true;
@@ -226,8 +236,13 @@ void ViewWinWithPhases::HideRating() {
     NextLevel();
 }
 
+// Asks for no unlock: the next level exists and, as a boss level, has the biome's tokens.
+bool ViewWinWithPhases::IsBossLevelAvailable(const LevelInfo& level) {
+    return LevelInfoExtensions::NextLevelInfo(&level) && !ViewWin::IsBossOutOfReach(level);
+}
+
 bool ViewWinWithPhases::CheckIfEnoughTokens(LevelInfo& level) {
-    if (!ViewWin::IsBossOutOfReach(level)) {
+    if (IsBossLevelAvailable(level)) {
         return true;
     }
     PopupNotEnoughTokens::Show(&level);

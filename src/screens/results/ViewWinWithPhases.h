@@ -46,11 +46,14 @@ private:
     void StartPhaseSequence();
     void TransferFruitsIntoJams() const;
     void StartPhase();
+    void InvokeStartPhase();
     void EndPhase();
     void FinishPhases();
     void SetInteractible(bool interactable) const;
+    const RatingStruct* ShouldShowRating() const;
     bool ShowRating();
     void HideRating();
+    static bool IsBossLevelAvailable(const LevelInfo& level);
     static bool CheckIfEnoughTokens(LevelInfo& level);
 
     Ref<CurrencyInfo> _fruitCurrency;

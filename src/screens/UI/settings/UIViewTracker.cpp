@@ -19,10 +19,10 @@ void UIViewTracker::OnUpdate() {
             _sentBecameVisible = false;
         }
         _timeVisible += Time::Delta();
-        if (_timeVisible >= MIN_VISIBLE && !std::exchange(_sentBecameVisible, true)) {
+        if (_timeVisible >= MinVisible && !std::exchange(_sentBecameVisible, true)) {
             AnalyticsInterface::SendEvent("ViewVisible", "View", ViewName());
         }
-    } else if (std::exchange(_visible, false) && _timeVisible > MIN_VISIBLE) {
+    } else if (std::exchange(_visible, false) && _timeVisible > MinVisible) {
         AnalyticsEventData data;
         data.Add("View", ViewName());
         data.Add("Duration", _timeVisible);

@@ -10,7 +10,7 @@ class View;
 class UIViewTracker final : public Component {
 public:
     // Seconds; a shorter look is not reported.
-    static constexpr float MIN_VISIBLE = 2;
+    static constexpr float MinVisible = 2;
 
     static void Describe(Type<UIViewTracker>& type);
 
