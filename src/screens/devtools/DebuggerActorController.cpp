@@ -13,23 +13,44 @@
 namespace bb {
 namespace {
 
+constexpr std::string_view START = "<color=#ffffff88>";
+constexpr std::string_view START_TRUE = "<color=#00ff0088>";
+constexpr std::string_view START_FALSE = "<color=#ff000088>";
+constexpr std::string_view END = "</color>";
+
 struct Line {
     std::string_view Name;
     std::string Value;
 };
 
 std::string Shown(bool value) {
-    return value ? "<color=#00ff0088>True</color>" : "<color=#ff000088>False</color>";
+    return value ? "True" : "False";
 }
 
 std::string Shown(Vec2 value) {
     return fmt::format("({:.2f}, {:.2f})", value.x, value.y);
 }
 
-void Write(Text& target, std::string text, std::initializer_list<Line> lines) {
-    for (const Line& line : lines) {
-        text += fmt::format("\n<color=#ffffff88>{}</color>: {}", line.Name, line.Value);
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
     }
+}
+
+std::string Lines(std::string_view heading, std::initializer_list<Line> lines) {
+    std::string text(heading);
+    for (const Line& line : lines) {
+        text += fmt::format("\n{0}: {1}", line.Name, line.Value);
+    }
+    return text;
+}
+
+// Names read pale, true green and false red.
+void Show(Text& target, std::string text) {
+    ReplaceAll(text, "\n", fmt::format("\n{}", START));
+    ReplaceAll(text, ":", fmt::format("{}:", END));
+    ReplaceAll(text, "False", fmt::format("{}False{}", START_FALSE, END));
+    ReplaceAll(text, "True", fmt::format("{}True{}", START_TRUE, END));
     target.SetText(text);
 }
 
@@ -76,38 +97,35 @@ void DebuggerActorController::OnUpdate() {
 
 void DebuggerActorController::WriteTexts(const ActorController& actor) const {
     const ActorControllerProperties& now = actor.Properties;
-    Write(*_txtDoing, "DOING",
-          {{"IsGrounded", Shown(now.IsGrounded)},
-           {"IsSliding", Shown(now.IsSliding)},
-           {"IsGliding", Shown(now.IsGliding)},
-           {"IsAttacking", Shown(now.IsAttacking)},
-           {"IsSlamming", Shown(now.IsSlamming)},
-           {"IsDying", Shown(actor.IsDying())},
-           {"IsDead", Shown(now.IsDead())}});
-    Write(*_txtCan, "CAN",
-          {{"CanRun", Shown(now.CanRun())},
-           {"CanJump", Shown(now.CanJump())},
-           {"CanSlide", Shown(now.IsSlideAllowed())},
-           {"CanGlide", Shown(now.CanGlide())},
-           {"CanAttack", Shown(now.CanAttack())},
-           {"CanSlam", Shown(now.CanSlam())}});
-    Write(*_txtDisable, "DISABLE",
-          {{"DisableIdle", Shown(now.DisableIdle)},
-           {"DisableRun", Shown(now.DisableRun)},
-           {"DisableJump", Shown(now.DisableJump)},
-           {"DisableSlide", Shown(now.DisableSlide)},
-           {"DisableGlide", Shown(now.DisableGlide)},
-           {"DisableAttack", Shown(now.DisableAttack)},
-           {"DisableSlam", Shown(now.DisableSlam)},
-           {"ForcedSlide", Shown(now.ForcedSlide)}});
-    Write(*_txtOther, "OTHER",
-          {{"ActorState", EnumName(now.State())},
-           {"RunningState", EnumName(now.RunningState())},
-           {"JumpsAllowed", std::to_string(now.JumpsAllowed())},
-           {"JumpsCount", std::to_string(now.JumpsCount)},
-           {"UsedActorClimbs", std::to_string(ActorClimb::UsedClimbs)},
-           {"Velocity", Shown(_velocity)},
-           {"Velocity Peak", Shown(_velocityPeak)}});
+    Show(*_txtDoing, Lines("DOING", {{"IsGrounded", Shown(now.IsGrounded)},
+                                     {"IsSliding", Shown(now.IsSliding)},
+                                     {"IsGliding", Shown(now.IsGliding)},
+                                     {"IsAttacking", Shown(now.IsAttacking)},
+                                     {"IsSlamming", Shown(now.IsSlamming)},
+                                     {"IsDying", Shown(actor.IsDying())},
+                                     {"IsDead", Shown(now.IsDead())}}));
+    Show(*_txtCan, Lines("CAN", {{"CanRun", Shown(now.CanRun())},
+                                 {"CanJump", Shown(now.CanJump())},
+                                 {"CanSlide", Shown(now.IsSlideAllowed())},
+                                 {"CanGlide", Shown(now.CanGlide())},
+                                 {"CanAttack", Shown(now.CanAttack())},
+                                 {"CanSlam", Shown(now.CanSlam())}}));
+    Show(*_txtDisable, Lines("DISABLE", {{"DisableIdle", Shown(now.DisableIdle)},
+                                         {"DisableRun", Shown(now.DisableRun)},
+                                         {"DisableJump", Shown(now.DisableJump)},
+                                         {"DisableSlide", Shown(now.DisableSlide)},
+                                         {"DisableGlide", Shown(now.DisableGlide)},
+                                         {"DisableAttack", Shown(now.DisableAttack)},
+                                         {"DisableSlam", Shown(now.DisableSlam)},
+                                         {"ForcedSlide", Shown(now.ForcedSlide)}}));
+    std::string other = Lines("OTHER", {{"ActorState", EnumName(now.State())},
+                                        {"RunningState", EnumName(now.RunningState())},
+                                        {"JumpsAllowed", std::to_string(now.JumpsAllowed())},
+                                        {"JumpsCount", std::to_string(now.JumpsCount)}});
+    other += fmt::format("\nUsedActorClimbs: {0}", ActorClimb::UsedClimbs);
+    other += fmt::format("\nVelocity: {0}", Shown(_velocity));
+    other += fmt::format("\nVelocity Peak: {0}", Shown(_velocityPeak));
+    Show(*_txtOther, std::move(other));
 }
 
 } // namespace bb
