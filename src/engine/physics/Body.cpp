@@ -44,10 +44,6 @@ void Body::AddForce(Vec2 force) {
     }
 }
 
-void Body::AddRelativeForce(Vec2 force) {
-    AddForce(Rotated(force, GetObject().Rotation()));
-}
-
 void Body::SetKind(BodyType kind) {
     if (kind == _kind) {
         return;

@@ -29,8 +29,6 @@ public:
 
     // Acts for the next step in which the body is simulated. A kinematic body drops it.
     void AddForce(Vec2 force);
-    // The same, with the force given in the body's own rotated frame.
-    void AddRelativeForce(Vec2 force);
 
     BodyType Kind() const { return _kind; }
     void SetKind(BodyType kind);

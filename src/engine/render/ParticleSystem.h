@@ -29,7 +29,6 @@ public:
 
     bool IsEmitting() const { return _emitting; }
     bool IsPlaying() const { return !_paused && (_emitting || !_particles.empty()); }
-    bool IsPaused() const { return _paused; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     bool DestroysItself() const { return _whenDone == StopAction::Destroy; }
     // Whether the settings alone tell where its particles can be, which they do not once those are left behind.

@@ -63,10 +63,6 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color co
     }
 }
 
-void DrawSpritePart(DrawList& list, const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
-    list.DrawQuad(*sprite.GetTexture(), PartOf(area, part), PartOf(sprite.Uv(), part), color);
-}
-
 void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float scale, Color color) {
     if (!sprite.HasBorder()) {
         DrawSprite(list, sprite, area, color);

@@ -10,8 +10,6 @@ class Sprite;
 
 // Stretches the sprite over `area`, leaving out its empty parts. An area whose Min lies beyond its Max mirrors it.
 void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color color);
-// Draws only `part` (in fractions of the sprite) of what DrawSprite would.
-void DrawSpritePart(DrawList& list, const Sprite& sprite, const Rect& area, const Rect& part, Color color);
 // Nine-slice. `scale` turns art units into those of `area`; the border shrinks further where it would not fit.
 void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float scale, Color color);
 // Repeats the sprite from the area's lower left corner, cutting the last tiles short.

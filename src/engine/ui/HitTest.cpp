@@ -50,10 +50,6 @@ Object* HitTest(Vec2 pixel) {
     return front;
 }
 
-Vec2 LocalToScreen(const Object& object, Vec2 point) {
-    return LocalToPixels(object).Point(point);
-}
-
 Vec2 ScreenToLocal(const Object& object, Vec2 pixel) {
     return LocalToPixels(object).Inverse().Point(pixel);
 }

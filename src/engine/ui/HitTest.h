@@ -7,8 +7,7 @@ namespace bb {
 // The front-most object that takes a press at that screen pixel, or none.
 Object* HitTest(Vec2 pixel);
 
-// Where a point of the object's own coordinates is on the screen, and the reverse.
-Vec2 LocalToScreen(const Object& object, Vec2 point);
+// Where a pixel of the screen is in the object's own coordinates.
 Vec2 ScreenToLocal(const Object& object, Vec2 pixel);
 
 // A pixel at which a press reaches the object's press handlers; none when it is hidden or covered.

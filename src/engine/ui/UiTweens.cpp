@@ -30,12 +30,6 @@ Tween TweenAnchoredPosition(RectTransform* rect, Vec2 to, float seconds) {
     return Tweens::To(rect ? &rect->GetObject() : nullptr, get, set, to, seconds);
 }
 
-Tween TweenSizeDelta(RectTransform* rect, Vec2 to, float seconds) {
-    const auto get = [](Object& object) { return RectTransform::Of(object).SizeDelta(); };
-    const auto set = [](Object& object, Vec2 size) { RectTransform::Of(object).SetSizeDelta(size); };
-    return Tweens::To(rect ? &rect->GetObject() : nullptr, get, set, to, seconds);
-}
-
 Tween TweenNormalizedPosition(ScrollRect* scroll, Vec2 to, float seconds) {
     const auto set = [](ScrollRect& self, Vec2 position) { self.SetNormalizedPosition(position); };
     return Tweens::To(scroll, &ScrollRect::NormalizedPosition, set, to, seconds);

@@ -17,7 +17,6 @@ Tween TweenAlpha(Graphic* graphic, float to, float seconds);
 Tween TweenTint(Graphic* graphic, Color to, float seconds);
 Tween TweenFill(Image* image, float to, float seconds);
 Tween TweenAnchoredPosition(RectTransform* rect, Vec2 to, float seconds);
-Tween TweenSizeDelta(RectTransform* rect, Vec2 to, float seconds);
 Tween TweenNormalizedPosition(ScrollRect* scroll, Vec2 to, float seconds);
 Tween TweenHorizontalPosition(ScrollRect* scroll, float to, float seconds);
 

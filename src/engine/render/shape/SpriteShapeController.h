@@ -16,7 +16,6 @@ public:
     void SetPoints(std::vector<Vec2> points);
     SpriteShape* Shape() const { return _shape; }
     void SetShape(SpriteShape* shape);
-    bool IsClosed() const { return _closed; }
 
     // The line with its bends rounded, in the object's coordinates.
     std::vector<Vec2> Outline() const;
