@@ -23,7 +23,7 @@ TEST_F(AnalyticsSenderTest, EventsGoOutOnlyOnceTheWrapperIsUpAndWithoutAbsentVal
     Load("[{FirebaseAnalyticsSender: {}}]");
     AnalyticsSender& sender = *AnalyticsSender::Instance;
     sender.Send("Early", {{"a", "1"}});
-    EXPECT_EQ(Logged("analytics initialized: False"), 1);
+    EXPECT_EQ(Logged("firebase initialized: False"), 1);
     StartWrapper();
     EXPECT_FALSE(sender.Send("Empty", {}));
     sender.Send("Kept", {{"b", std::nullopt}, {"a", "say \"hi\""}});

@@ -30,7 +30,7 @@ void FirebaseAnalyticsModuleData::Initialize() {
 bool FirebaseAnalyticsModuleData::SendCustomEvent(const std::string& eventName,
                                                   const AnalyticsParameters& parameters) const {
     if (!IsFirebaseInitialized()) {
-        Log::Warning("{0} Can not send analytics custom event, analytics initialized: {1}", FULL_NAME, "False");
+        Log::Warning("{0} Can not send firebase custom event, firebase initialized: {1}", FULL_NAME, "False");
         return false;
     }
     AnalyticsService::Parameters present;

@@ -22,13 +22,13 @@ void FirebaseConfig::Describe(Type<FirebaseConfig>& type) {
 Task<> FirebaseInitializer::InitializeSystem() {
     _initState = FirebaseInitState::Initializing;
     if (!co_await AnalyticsService::Get().CheckDependencies()) {
-        GiveUp(FirebaseInitState::FailedToInitialize, "Analytics failed to initialize");
+        GiveUp(FirebaseInitState::FailedToInitialize, "Firebase failed to initialize");
         co_return;
     }
     _initState = FirebaseInitState::Initialized;
     _config = co_await FirebaseUtils::LoadAsync<FirebaseConfig>(FirebaseConfig::ResourcesConfigName);
     if (ToLower(Device::Model()).find("huawei") != std::string::npos) {
-        GiveUp(FirebaseInitState::Disabled, "Analytics disabled on this device. Check config file");
+        GiveUp(FirebaseInitState::Disabled, "Firebase Huawei disabled. Check config file");
         co_return;
     }
     co_await InitializePlatform(_config->AndroidPlatform);
@@ -36,7 +36,7 @@ Task<> FirebaseInitializer::InitializeSystem() {
 
 Task<> FirebaseInitializer::InitializePlatform(FirebaseConfig::FirebasePlatform platform) {
     if (!platform.InitializePlatform) {
-        GiveUp(FirebaseInitState::Disabled, "Analytics disabled. Check config file");
+        GiveUp(FirebaseInitState::Disabled, "Firebase disabled. Check config file");
         co_return;
     }
     for (const auto& module : platform.Systems) {

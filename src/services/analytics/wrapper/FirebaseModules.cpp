@@ -35,18 +35,18 @@ Task<bool> FirebaseDynamicModule::Initialize() {
         co_return false;
     }
     AnalyticsService::Get().OnLinkReceived.Add(this, &OnDynamicLink);
-    Log::Warning("[DynamicLinkModule] DynamicLink: Receiver set");
+    Log::Warning("[FirebaseDynamicLinkModule] DynamicLink: Receiver set");
     co_return true;
 }
 
 void FirebaseDynamicModule::OnDynamicLink(const ReceivedLink* link) {
     if (!link) {
-        Log::Warning("[DynamicLinkModule] DynamicLink null args");
+        Log::Warning("[FirebaseDynamicLinkModule] DynamicLink null args");
         return;
     }
     OnDynamicLinkRecieved(*link);
     DynamicLink = link->Url;
-    Log::Warning("[DynamicLinkModule] DynamicLink: Received link: {}", link->Url);
+    Log::Warning("[FirebaseDynamicLinkModule] DynamicLink: Received link: {}", link->Url);
 }
 
 } // namespace bb

@@ -8,7 +8,7 @@ inline namespace HalcyxFirebase {
 
 struct FirebaseUtils {
     // What the wrapper's start-up lines begin with.
-    static constexpr const char* TAG = "<color=cyan>[Halcyx-Analytics]</color> ";
+    static constexpr const char* TAG = "<color=cyan>[Halcyx-Firebase]</color> ";
 
     // One of the wrapper's built-in resources.
     template <class T>
