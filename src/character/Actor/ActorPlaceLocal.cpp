@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorInfo.h"
 #include "character/Checkpoint/Checkpoint.h"
@@ -114,7 +116,7 @@ Checkpoint* ActorPlaceLocal::SetTeleportCamera() const {
 }
 
 void ActorPlaceLocal::SetTeleportEffect(Checkpoint& checkpoint) {
-    FancyLogger::LogActorsMobsBots("SPAWN PLAYER: Checkpoint Found: " + checkpoint.GetObject().Name());
+    FancyLogger::LogActorsMobsBots(fmt::format("SPAWN PLAYER: Checkpoint Found: {0}", checkpoint.GetObject().Name()));
     if (!checkpoint.TeleportGO) {
         FancyLogger::LogActorsMobsBots("SPAWN PLAYER: Empty Checkpoint Found!");
         return;
@@ -122,7 +124,7 @@ void ActorPlaceLocal::SetTeleportEffect(Checkpoint& checkpoint) {
     // The effect starts by itself as it wakes.
     Object& teleport = Instantiate(*checkpoint.TeleportGO, checkpoint.Position(), 0, &GetObject());
     teleport.DestroyAfter(_animatedDelay);
-    FancyLogger::LogActorsMobsBots("SPAWN PLAYER: Teleport Instance " + teleport.Name());
+    FancyLogger::LogActorsMobsBots(fmt::format("SPAWN PLAYER: Teleport Instance {0}", teleport.Name()));
     checkpoint.InvokeOnTeleported();
     checkpoint.OnPlayerRespawned();
     FancyLogger::LogActorsMobsBots("SPAWN PLAYER: End of Set Teleport Effect");

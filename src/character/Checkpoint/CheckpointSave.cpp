@@ -33,7 +33,8 @@ void CheckpointSave::Save(Vec2 position) {
     if (_tokenValue) {
         Tokens = _tokenValue->Value();
     }
-    FancyLogger::LogActorsMobsBots(fmt::format("CHECKPOINT: SET ({:.2f}, {:.2f})", position.x, position.y));
+    FancyLogger::LogActorsMobsBots(
+        fmt::format("CHECKPOINT: SET {0}", fmt::format("({:.2f}, {:.2f})", position.x, position.y)));
 }
 
 void CheckpointSave::Reset() {

@@ -15,8 +15,6 @@ namespace bb {
 
 namespace {
 
-constexpr const char* DIVE_SWITCH = "DiveSwitch";
-
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {
     for (Object* object : objects) {
         if (object) {
@@ -44,9 +42,15 @@ void ActorInputUI::Describe(Type<ActorInputUI>& type) {
 void ActorInputUI::OnWake() {
     ActorPlaceLocal::OnActorPlaced.Add(this, &ActorInputUI::OnActorPlaced);
     ActorPlaceLocal::OnActorUnplaced.Add(this, &ActorInputUI::OnActorUnplaced);
-    Bind(_up, &ActorController::Jump);
-    Bind(_down, &ActorController::Slide);
-    Bind(_right, &ActorController::Attack);
+    if (_up) {
+        _up->OnPointerHeld.Add(this, &ActorInputUI::OnUpHeld);
+    }
+    if (_down) {
+        _down->OnPointerHeld.Add(this, &ActorInputUI::OnDownHeld);
+    }
+    if (_right) {
+        _right->OnPointerHeld.Add(this, &ActorInputUI::OnRightHeld);
+    }
     // The mode can be changed in the pause.
     ViewPause::OnPaused.Add(this, &ActorInputUI::ApplyLayout);
     ShowControls();
@@ -55,15 +59,22 @@ void ActorInputUI::OnWake() {
     }
 }
 
-void ActorInputUI::Bind(UIPointerDownAndUp* button, void (ActorController::*request)()) {
-    if (!button) {
-        return;
+void ActorInputUI::OnUpHeld(bool held) {
+    if (held && _actorController) {
+        _actorController->Jump();
     }
-    button->OnPointerHeld.Add(this, [this, request](bool held) {
-        if (held && _actorController) {
-            std::invoke(request, *_actorController);
-        }
-    });
+}
+
+void ActorInputUI::OnDownHeld(bool held) {
+    if (held && _actorController) {
+        _actorController->Slide();
+    }
+}
+
+void ActorInputUI::OnRightHeld(bool held) {
+    if (held && _actorController) {
+        _actorController->Attack();
+    }
 }
 
 void ActorInputUI::OnActorPlaced(ActorController& actor) {
@@ -113,9 +124,16 @@ void ActorInputUI::ShowOnDownButton(Sprite* sprite) const {
 }
 
 void ActorInputUI::SetDiving(bool diving) {
+    _diveDelayed.Stop();
     _diving = diving;
-    CancelCall(DIVE_SWITCH);
-    CallAfter(_diveUIDelay, DIVE_SWITCH, [this] { ShowControls(); });
+    if (_active) {
+        _diveDelayed = Start(DiveDelayed());
+    }
+}
+
+Routine ActorInputUI::DiveDelayed() {
+    co_await Seconds(_diveUIDelay);
+    ShowControls();
 }
 
 } // namespace bb

@@ -21,13 +21,17 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override { ApplyLayout(); }
-    void Bind(UIPointerDownAndUp* button, void (ActorController::*request)());
+    // The buttons act on the press; a hold glides through the gesture recogniser.
+    void OnUpHeld(bool held);
+    void OnDownHeld(bool held);
+    void OnRightHeld(bool held);
     void OnActorPlaced(ActorController& actor);
     void OnActorUnplaced();
     void ApplyLayout();
     void ShowControls() const;
     void ShowOnDownButton(Sprite* sprite) const;
     void SetDiving(bool diving);
+    Routine DiveDelayed();
 
     Ref<LinearLayout> _mainLayoutGroup;
     std::vector<Ref<Object>> _defaultInputs;
@@ -44,6 +48,7 @@ private:
     Ref<ActorController> _actorController;
     bool _active = false; // the buttons steer
     bool _diving = false;
+    RoutineHandle _diveDelayed;
 };
 
 } // namespace bb

@@ -17,32 +17,31 @@ void SkeletonEventRelay::Describe(Type<SkeletonEventRelay>& type) {
 void SkeletonEventRelay::OnEnable() {
     if (AnimationState* state = State()) {
         state->OnEvent.Add(this, &SkeletonEventRelay::OnEvent);
-        Report("subscribed");
+        Report(" subscribed on <b>");
     }
 }
 
 void SkeletonEventRelay::OnDisable() {
     if (AnimationState* state = State()) {
         state->OnEvent.Remove(this);
-        Report("unsubscribed");
+        Report(" unsubscribed on <b>");
     }
 }
 
 void SkeletonEventRelay::OnEvent(const TrackEntry&, const std::string& eventName) {
     const std::string name = ToLower(eventName);
-    const std::string cause = fmt::format(" by <b>{}</b>", name);
+    const std::string cause = "</b> by <b>" + name + "</b>";
     for (const EventStruct& entry : _events) {
-        Report("triggered", cause);
+        Report(" triggered on <b>", cause);
         if (entry.Name.empty() || ToLower(entry.Name) == name) {
             entry.Event();
-            Report("triggered", cause);
+            Report(" triggered on <b>", cause);
         }
     }
 }
 
 void SkeletonEventRelay::Report(std::string_view what, std::string_view ending) const {
-    FancyLogger::LogActorsMobsBots(
-        fmt::format("{} {} on <b>{}</b>{}", TypeName(typeid(*this)), what, GetObject().Name(), ending));
+    FancyLogger::LogActorsMobsBots(fmt::format("{}{}{}{}", TypeName(typeid(*this)), what, GetObject().Name(), ending));
 }
 
 void SkeletonEventRelayForAnimation::Describe(Type<SkeletonEventRelayForAnimation>& type) {

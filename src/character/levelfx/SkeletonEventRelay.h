@@ -27,7 +27,7 @@ protected:
     virtual void OnEvent(const TrackEntry& entry, const std::string& eventName);
 
 private:
-    void Report(std::string_view what, std::string_view ending = {}) const;
+    void Report(std::string_view what, std::string_view ending = "</b>") const;
 
     std::vector<EventStruct> _events;
 };
