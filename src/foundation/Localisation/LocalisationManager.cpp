@@ -70,6 +70,10 @@ std::vector<std::string> LocalisationManager::GetAddressableLabels() {
 }
 
 std::string LocalisationManager::GetTranslation(const std::string& key) {
+    return FindTranslation(key).value_or(fmt::format("<MISS_KEY> \"{}\"", key));
+}
+
+std::optional<std::string> LocalisationManager::FindTranslation(const std::string& key) {
     if (Instance) {
         const Table& table =
             Instance->_translations.Texts.contains(key) ? Instance->_translations : Instance->_fallbacks;
@@ -78,7 +82,7 @@ std::string LocalisationManager::GetTranslation(const std::string& key) {
             return found->second;
         }
     }
-    return fmt::format("<MISS_KEY> \"{}\"", key);
+    return std::nullopt;
 }
 
 Font* LocalisationManager::TryGetOverride(const Font* font) {

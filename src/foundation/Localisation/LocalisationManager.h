@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     // A missing or empty text is answered as a marker with the key.
     static std::string GetTranslation(const std::string& key);
+    // The text of that key in the current language (or English), or nothing when it has none.
+    static std::optional<std::string> FindTranslation(const std::string& key);
     // The font that takes this one's place in the current language, or none.
     static Font* TryGetOverride(const Font* font);
     // The display names in the order of their file. Blocks until that has loaded.

@@ -5,14 +5,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/Localisation/LocalisationManager.h"
 #include "screens/UI/PopupMessageManager.h"
 
 namespace bb {
 namespace {
 
+// Code gives a box its English words; the texts keyed by them hold the other languages.
+std::string Translated(const std::string& text) {
+    return text.empty() ? text : LocalisationManager::FindTranslation(text).value_or(text);
+}
+
 void ShowText(Text* label, const std::string& text) {
     if (label) {
-        label->SetText(text);
+        label->SetText(Translated(text));
         label->GetObject().SetActive(!text.empty());
     }
 }
@@ -111,7 +117,7 @@ void PopupMessage::AddButton(const PopupMessageButton& entry) {
     button.GetObject().SetActive(true);
     button.GetObject().SetLocalScale({1, 1});
     if (auto* caption = button.GetObject().GetInChildren<Text>()) {
-        caption->SetText(entry.Text);
+        caption->SetText(Translated(entry.Text));
     }
     if (entry.HidePopup) {
         button.OnClick.Add(this, &PopupMessage::HidePopup);

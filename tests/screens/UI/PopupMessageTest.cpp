@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "foundation/Localisation/LocalisationManager.h"
 #include "foundation/Utils/AddressablesUtils.h"
 #include "screens/UI/PopupMessageManager.h"
 #include "screens/UI/QuitApplication.h"
@@ -85,6 +86,24 @@ TEST_F(PopupMessageTest, TheNetworkCheckAndTheQuitPromptAskTheirQuestions) {
     quit.Quit();
     EXPECT_TRUE(Answer("Yes"));
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(PopupMessageTest, ABoxSpeaksTheChosenLanguageWhereItsWordsAreTranslated) {
+    LocalisationManager::AutoInit();
+    LocalisationManager::Instance->UpdateUsedLanguage(LocalisationManager::LANGUAGE::ROMANIAN);
+    Frames(4);
+    Device::OverrideReachability(NetworkReachability::NotReachable);
+    EXPECT_FALSE(UIExtensions::HasInternetCheckWithPopupMessage());
+    Advance(0.3);
+    EXPECT_TRUE(Reads("Fără internet"));
+    EXPECT_TRUE(Reads("Verifică dacă ai internet și încearcă din nou!"));
+    EXPECT_TRUE(Answer("OK"));
+
+    PopupMessage::Open("Cheater!", "No", Buttons{{"Yes"}});
+    Advance(0.3);
+    EXPECT_TRUE(Reads("Cheater!"));
+    EXPECT_TRUE(Reads("Nu"));
+    EXPECT_TRUE(Answer("Da"));
 }
 
 } // namespace
