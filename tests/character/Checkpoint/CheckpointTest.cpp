@@ -71,6 +71,26 @@ TEST_F(CheckpointTest, ADestroyedCheckpointPaysInGoldFallsBackAndStaysGoneUntilA
     EXPECT_TRUE(Find("DaringCheckpoint").IsActive());
 }
 
+TEST_F(CheckpointTest, OnlyTheCheckpointToComeBackToStaysLit) {
+    Begin("{use: Checkpoint, name: First, at: [10, 0]}, {use: DaringCheckpoint, at: [40, 0]}");
+    const auto flag = [](std::string_view checkpoint) {
+        return Find(checkpoint).Find(checkpoint == "First" ? "Lit/Flag" : "Checkpoint/Lit/Flag")->LocalScale().x;
+    };
+    constexpr double GROWN = 0.7;
+    Play();
+    RunTo(11);
+    Advance(GROWN);
+    EXPECT_FLOAT_EQ(flag("First"), 1);
+    RunTo(41);
+    Advance(GROWN);
+    EXPECT_FLOAT_EQ(flag("DaringCheckpoint"), 1);
+    EXPECT_FLOAT_EQ(flag("First"), 0);
+
+    Find<CheckpointDestroyer>().Destroy();
+    Advance(GROWN);
+    EXPECT_FLOAT_EQ(flag("First"), 1) << "the run falls back to it";
+}
+
 TEST_F(CheckpointTest, HintsGoOnceTheLevelIsWonAndALockedCharacterIsReplaced) {
     Begin("{use: HintSign}");
     GameManager::Instance->SetSelectedActorIndex(-1);
