@@ -11,12 +11,15 @@
 #include "engine/content/Content.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Colliders.h"
 #include "engine/scene/ContentCheck.h"
 #include "platform/LocalBackends.h"
 
 namespace bb {
 EngineTest::EngineTest() {
     RegisterGameTypes(TypeRegistry::Shared());
+    // A floor without a picture.
+    TypeRegistry::Shared().Add<ChainCollider>();
     Log::OnLine.Add(this, [this](LogLevel, const std::string& line) { LogLines.push_back(line); });
     StartEngineModules(Engine.emplace());
     auto store = std::make_unique<SourceStore>(ShippedSourceFolder(), DefaultMediaCache());

@@ -54,6 +54,7 @@ private:
 };
 
 // A seamless line of any shape, solid from above or, when closed, from outside. The points may run either way.
+// Content walks on the sprite shape's chain; a bare one only lays out tests.
 class ChainCollider : public Collider {
 public:
     static void Describe(Type<ChainCollider>& type);

@@ -15,7 +15,6 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
         .Add<BoxCollider>()
         .Add<Buoyancy>()
         .Add<CapsuleCollider>()
-        .Add<ChainCollider>()
         .Add<CircleCollider>()
         .Add<CollisionMatrix>()
         .Add<HingeJoint>()
