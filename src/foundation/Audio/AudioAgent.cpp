@@ -43,17 +43,17 @@ void AudioAgent::Describe(Type<AudioAgent>& type) {
 void AudioAgent::PlayIndex(int index) {
     if (IsFX()) {
         PlayFXIndex(index);
-    } else if (_channel == AudioChannel::UI) {
-        PlayUIIndex(index);
-    } else {
+    } else if (IsMusic()) {
         PlayMusic(index);
+    } else {
+        PlayUIIndex(index);
     }
 }
 
 void AudioAgent::PlayRandom() {
     if (IsFX()) {
         PlayFXRandom();
-    } else if (_channel == AudioChannel::UI) {
+    } else if (!IsMusic()) {
         PlayUIRandom();
     } else {
         Log::Warning("PlayRandom method called in AudioAgent on {}. Music can be played only by giving it an index.",
@@ -97,7 +97,7 @@ bool AudioAgent::IsPeriodic() const {
 }
 
 int AudioAgent::GetRandomIndex() {
-    return RandomClipIndex(static_cast<int>(_clips.size()), _lastRND, _preventRepeating);
+    return RandomClipIndex(static_cast<int>(_clips.size()), _lastRND, _preventRepeating && NeedToPreventRepeating());
 }
 
 void AudioAgent::SetProperty() {
@@ -106,7 +106,7 @@ void AudioAgent::SetProperty() {
     _property.Range = _range;
     _property.Is3D = IsFX() && _is3D;
     _property.BypassEffects = _bypassEffects;
-    _property.Destroy = _playMode == PlayMode::DestroyAfterPlay;
+    _property.Destroy = DestroyAudioPlay();
     _property.DelayRange = IsPeriodic() ? _periodicDelay : Vec2{};
     _property.VolumeRange = _volume;
     _property.PitchRange = _pitch;

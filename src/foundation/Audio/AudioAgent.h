@@ -51,8 +51,11 @@ private:
         SetProperty();
     }
 
+    bool IsMusic() const { return _channel == AudioChannel::Music; }
     bool IsFX() const { return _channel == AudioChannel::FX; }
     bool IsPeriodic() const;
+    bool NeedToPreventRepeating() const { return _clips.size() > 1; }
+    bool DestroyAudioPlay() const { return _playMode == PlayMode::DestroyAfterPlay; }
     bool IsIndexValid(int index) const { return index >= 0 && index < std::ssize(_clips); }
     int GetRandomIndex();
     void SetProperty();

@@ -114,10 +114,9 @@ void AudioManager::FadeAway(AudioPlayer& player) {
     player.Fade(0, Instance->MusicCrossfade).OnComplete(&player, &AudioPlayer::Kill);
 }
 
-void AudioManager::SetVolume(const std::string& parameter, float volume, float delay) {
+void AudioManager::SetVolume(Tween& change, const std::string& parameter, float volume, float delay) {
     const auto get = [parameter](AudioMixer& mixer) { return mixer.GetFloat(parameter).value_or(0); };
     const auto set = [parameter](AudioMixer& mixer, float decibels) { mixer.SetFloat(parameter, decibels); };
-    Tween& change = _volumeChanges[parameter];
     change.Kill();
     change = Tweens::To(Mixer, get, set, RealVolume(volume), VOLUME_CHANGE_DURATION).Delay(delay);
 }

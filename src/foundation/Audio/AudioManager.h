@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "foundation/Audio/AudioProperty.h"
 
 namespace bb {
@@ -45,10 +43,10 @@ public:
     // From 0..1 to decibels.
     static float RealVolume(float volume) { return (1 - volume) * AudioMixerGroup::SILENT_DECIBELS; }
     // Each change takes a moment of game time after its delay; the last call wins.
-    void SetMusicVolume(float volume, float delay = 0) { SetVolume("MusicVolume", volume, delay); }
-    void SetFXVolume(float volume, float delay = 0) { SetVolume("FXVolume", volume, delay); }
-    void SetAmbientVolume(float volume, float delay = 0) { SetVolume("AmbientVolume", volume, delay); }
-    void SetUIVolume(float volume, float delay = 0) { SetVolume("UIVolume", volume, delay); }
+    void SetMusicVolume(float volume, float delay = 0) { SetVolume(_volumeMusic, "MusicVolume", volume, delay); }
+    void SetFXVolume(float volume, float delay = 0) { SetVolume(_volumeFX, "FXVolume", volume, delay); }
+    void SetAmbientVolume(float volume, float delay = 0) { SetVolume(_volumeAmbient, "AmbientVolume", volume, delay); }
+    void SetUIVolume(float volume, float delay = 0) { SetVolume(_volumeUI, "UIVolume", volume, delay); }
 
     Ref<AudioMixer> Mixer;
     Ref<AudioPlayer> PlayerTemplate;
@@ -64,9 +62,13 @@ private:
     static constexpr float VOLUME_CHANGE_DURATION = 0.3f;
 
     static void FadeAway(AudioPlayer& player);
-    void SetVolume(const std::string& parameter, float volume, float delay);
+    void SetVolume(Tween& change, const std::string& parameter, float volume, float delay);
 
-    std::map<std::string, Tween> _volumeChanges;
+    // The running change of each exposed volume.
+    Tween _volumeMusic;
+    Tween _volumeFX;
+    Tween _volumeAmbient;
+    Tween _volumeUI;
 };
 
 } // namespace Audio

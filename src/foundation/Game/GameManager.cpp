@@ -122,7 +122,7 @@ void GameManager::OnSaveNotFound() {
     if (LocalisationManager::Instance) {
         LocalisationManager::Instance->UpdateUsedLanguage(language);
     }
-    FancyLogger::LogThirdParty("Language set at <<" + EnumName(language) + ">>");
+    FancyLogger::LogThirdParty(fmt::format("Language set at <<{0}>>", EnumName(language)));
 }
 
 void GameManager::OnLevelStart(const LevelInfo& level) {

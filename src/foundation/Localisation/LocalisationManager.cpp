@@ -21,7 +21,7 @@ constexpr const char* PREFERENCE_KEY = "Language_Index";
 constexpr const char* NAMES_KEY = "Language_Names";
 
 std::string KeyOf(LANGUAGE language) {
-    return "Language_" + EnumName(language);
+    return fmt::format("Language_{0}", EnumName(language));
 }
 
 LANGUAGE ChooseLanguage() {
@@ -161,7 +161,7 @@ Task<LocalisationManager::Table> LocalisationManager::LoadTable(LANGUAGE languag
     Table table;
     table.HasFailed = !load.Succeeded();
     if (table.HasFailed) {
-        Log::Error("Failed to load {}", KeyOf(language));
+        Log::Error("Failed to load Language_{0}", EnumName(language));
     }
     for (const Ref<TextAsset>& file : load.Results()) {
         LanguageDefinition definition = ReadDefinition(*file, language);

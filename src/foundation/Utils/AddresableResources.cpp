@@ -9,9 +9,10 @@
 
 namespace bb {
 
+std::map<std::string, AddresableResources> AddresableResources::_map;
+
 AddresableResources& AddresableResources::GetForFolder(const std::string& folderName) {
-    static std::map<std::string, AddresableResources> folders;
-    return folders.try_emplace(folderName, folderName).first->second;
+    return _map.try_emplace(folderName, folderName).first->second;
 }
 
 AddresableResources::AddresableResources(std::string folderName)

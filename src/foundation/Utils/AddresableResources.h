@@ -64,6 +64,9 @@ private:
     Asset* LoadOne(std::string path) const;
     static Asset* Provide(const ContentLocation& location, const std::string& path);
 
+    // Every folder asked for so far, by name.
+    static std::map<std::string, AddresableResources> _map;
+
     std::string _folderName;
     std::string _label;
     bool _initialized = false;

@@ -42,12 +42,14 @@ Task<> Boot::Init() {
                                            AddressablesUtils::RetryButton(Retry()));
         co_return;
     }
-    if (!co_await Download(Content::DownloadDependencies({_sceneReference.RuntimeKey()}), "main scene")) {
+    if (!co_await Download(Content::DownloadDependencies({_sceneReference.RuntimeKey()}),
+                           "Downloading main scene {0}%")) {
         co_return;
     }
     if (!_introSceneReference.RuntimeKeyIsValid()) {
         LoadMainScene();
-    } else if (co_await Download(Content::DownloadDependencies({_introSceneReference.RuntimeKey()}), "intro scene")) {
+    } else if (co_await Download(Content::DownloadDependencies({_introSceneReference.RuntimeKey()}),
+                                 "Downloading intro scene {0}%")) {
         LoadIntroScene();
     }
 }
@@ -68,13 +70,13 @@ Task<bool> Boot::DownloadTranslations() {
     const bool found = AddressablesUtils::IsDoneWithPopup(lookup, Retry());
     const std::vector<ContentLocation> locations = lookup.Result();
     lookup.Release();
-    co_return found&& co_await Download(Content::DownloadDependencies(locations), "Translations");
+    co_return found&& co_await Download(Content::DownloadDependencies(locations), "Downloading Translations {0}%");
 }
 
-Task<bool> Boot::Download(ContentHandle download, std::string what) {
-    const auto showPercentage = [self = Ref(this), what](int percentage) {
+Task<bool> Boot::Download(ContentHandle download, fmt::format_string<int> progress) {
+    const auto showPercentage = [self = Ref(this), progress](int percentage) {
         if (self) {
-            self->ShowProgress(fmt::format("Downloading {} {}%", what, percentage));
+            self->ShowProgress(fmt::format(fmt::runtime(fmt::string_view(progress)), percentage));
         }
     };
     co_await AddressablesUtils::WaitForDownloadAsync(download, showPercentage);
@@ -85,7 +87,10 @@ Task<bool> Boot::Download(ContentHandle download, std::string what) {
 
 Task<bool> Boot::InitializeResources(AddresableResources* folder, std::string userVisibleName) {
     const auto showStatus = [self = Ref(this), userVisibleName](DownloadStatus status) {
-        self->ShowProgress(fmt::format("Download {} {}%", userVisibleName, AddressablesUtils::Percentage(status)));
+        if (self) {
+            self->ShowProgress(
+                fmt::format("Download {0} {1}%", userVisibleName, AddressablesUtils::Percentage(status)));
+        }
     };
     const CancelToken token = _cancellationTokenSource.Token();
     if (co_await folder->DownloadAsync(showStatus, token) != OperationStatus::Succeeded) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "engine/content/Content.h"
 #include "engine/scene/Component.h"
 
@@ -27,8 +29,8 @@ private:
 
     Task<bool> CheckServer();
     Task<bool> DownloadTranslations();
-    // Shows the progress as "Downloading <what> N%".
-    Task<bool> Download(ContentHandle download, std::string what);
+    // Shows the percentage done in `progress`.
+    Task<bool> Download(ContentHandle download, fmt::format_string<int> progress);
     Task<> LoadIntroScene();
     std::function<void()> Retry();
     void ShowProgress(std::string text);

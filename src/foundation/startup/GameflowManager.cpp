@@ -127,6 +127,7 @@ void GameflowManager::OnWake() {
 }
 
 Routine GameflowManager::StartUp() {
+    _firstLevelInfo = FirstLevel();
     if (!IsUnlocked(TutorialClub)) {
         LockManager::OnUnlocked.Add(this, &GameflowManager::OnUnlocked);
     }
@@ -152,8 +153,8 @@ const char* GameflowManager::ChooseFirstScreen() const {
         return "Main";
     }
     const bool isNewPlayer = !_helps.empty() && !IsUnlocked(_helps.front());
-    if (_firstStarting == FirstStarting::FirstLevel && isNewPlayer && FirstLevel()) {
-        LevelManager::Instance->PlayLevel(FirstLevel());
+    if (_firstStarting == FirstStarting::FirstLevel && isNewPlayer && _firstLevelInfo && LevelManager::Instance) {
+        LevelManager::Instance->PlayLevel(_firstLevelInfo);
         return nullptr;
     }
     return "Splash";

@@ -61,6 +61,8 @@ private:
 
     Ref<ActorInfo> _infoPellik;
     FirstStarting _firstStarting = FirstStarting::FirstLevel;
+    // The first level of the first biome of the first chapter, taken as the game starts.
+    Ref<LevelInfo> _firstLevelInfo;
     bool _hasChosenFirstScreen = false;
     Items _helps;
     Items _lockInfosAtStart;
