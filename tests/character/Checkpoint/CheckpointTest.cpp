@@ -38,6 +38,25 @@ TEST_F(CheckpointTest, AContinuePutsTheRunBackAsItWasAtTheCheckpoint) {
     EXPECT_LT(Actor().Position().x, 2);
 }
 
+TEST_F(CheckpointTest, AContinueShowsTheLastCheckpointNotBeyondTheSavedPlaceAndThenTheCharacterThere) {
+    Begin(
+        "{use: Checkpoint, name: First, at: [10, 0]}, {use: Checkpoint, name: Near, at: [57.5, 0]},"
+        " {use: Checkpoint, name: Far, at: [60, 0]}");
+    Play();
+    CheckpointManager::Instance->Save.Save({57.3f, 2});
+    CheckpointManager::UseCheckpoint();
+    Levels().ReplayLevel();
+    ASSERT_TRUE(AdvanceUntil([&] { return Logged("SPAWN PLAYER: Teleport Instance ") > 0; }));
+    EXPECT_EQ(Logged("SPAWN PLAYER: Checkpoint Found: Near"), 1);
+    EXPECT_EQ(CameraManager::Instance->VirtualCamera()->Follow->Name(), "Near");
+    const Ref<ActorController> before = ActorController::Instance;
+    Advance(0.9);
+    EXPECT_EQ(ActorController::Instance, before) << "the character comes a second after the effect";
+    AwaitCharacter();
+    EXPECT_NEAR(Actor().Position().x, 58, 1.5);
+    EXPECT_GT(Actor().Position().y, 1) << "at the saved place, not the checkpoint's";
+}
+
 TEST_F(CheckpointTest, APendingContinueIsDroppedByAnotherLevel) {
     Begin("{use: Checkpoint, at: [10, 0]}");
     Play();

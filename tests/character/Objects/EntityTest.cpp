@@ -35,6 +35,33 @@ TEST_F(EntityTest, AWalkerResumesAfterAGrabUnlessItWasBeaten) {
     }
 }
 
+TEST_F(EntityTest, ARelayFiresForEachMatchOnTheWayInAndOut) {
+    Begin(
+        "{at: [10, 1], BoxCollider: {IsTrigger: true, Size: 2}, EntityTrigger: {_triggerMode: OnEnterAndExit,"
+        " _entityNames: [ACTOR, act], _trigger: [{asset: Fired, do: ForceNotifyValueChanged}]}}",
+        "Fired: {type: ValueInt}");
+    int fired = 0;
+    FindAsset<ValueInt>("Fired").ValueChanged.Add(this, [&](const auto&) { ++fired; });
+    Play();
+    ASSERT_TRUE(RunTo(10));
+    EXPECT_EQ(fired, 2);
+    ASSERT_TRUE(RunTo(14));
+    EXPECT_EQ(fired, 4);
+}
+
+TEST_F(EntityTest, ATeleportTakesOnlyACharacterThatStaysLongEnough) {
+    Begin(
+        "{name: Short, at: [10, 1], BoxCollider: {IsTrigger: true, Size: 2}, EntityTeleport: {target: ShortExit, "
+        "_delay: 0.3}}, {name: ShortExit, at: [400, 1]},"
+        "{name: Long, at: [40, 1], BoxCollider: {IsTrigger: true, Size: [30, 4]}, EntityTeleport: {target: LongExit, "
+        "_delay: 0.3}}, {name: LongExit, at: [200, 1]}");
+    Play();
+    ASSERT_TRUE(RunTo(26));
+    EXPECT_LT(Actor().Position().x, 30);
+    ASSERT_TRUE(AdvanceUntil([] { return Actor().Position().x > 100; }, 2));
+    EXPECT_LT(Actor().Position().x, 210);
+}
+
 TEST_F(EntityTest, AMountTakesRidersFromAboveAndGivesThemBackAsTheyWere) {
     Begin(
         "{name: High, at: [6, 1], BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: .}},"
