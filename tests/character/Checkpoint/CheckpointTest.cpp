@@ -57,6 +57,23 @@ TEST_F(CheckpointTest, AContinueShowsTheLastCheckpointNotBeyondTheSavedPlaceAndT
     EXPECT_GT(Actor().Position().y, 1) << "at the saved place, not the checkpoint's";
 }
 
+TEST_F(CheckpointTest, TheCharacterGoesThreeSecondsAfterTheLevelEndsWhateverTheOutcome) {
+    Begin();
+    // No heart to spare, or a loss would bring the level back at once.
+    FindAsset<ValueInt>("HeartsPerLevel").SetValue(1);
+    for (void (ActorController::*outcome)() : {&ActorController::Win, &ActorController::Lose}) {
+        Play();
+        const Ref<ActorController> character = ActorController::Instance;
+        End(outcome);
+        Advance(2.9);
+        ASSERT_TRUE(character);
+        EXPECT_TRUE(character->GetObject().IsActive());
+        Advance(0.2);
+        ASSERT_TRUE(character);
+        EXPECT_FALSE(character->GetObject().IsActive());
+    }
+}
+
 TEST_F(CheckpointTest, APendingContinueIsDroppedByAnotherLevel) {
     Begin("{use: Checkpoint, at: [10, 0]}");
     Play();
