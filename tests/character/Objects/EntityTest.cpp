@@ -62,6 +62,30 @@ TEST_F(EntityTest, ATeleportTakesOnlyACharacterThatStaysLongEnough) {
     EXPECT_LT(Actor().Position().x, 210);
 }
 
+TEST_F(EntityTest, AZoneMarksEachEntryAndExitAndGlowsOnceWhileTheCharacterIsInside) {
+    Load("templates: {Enter: {}, Exit: {}, Inside: {}}");
+    Begin(
+        "{name: Zone, at: [10, 1], BoxCollider: {IsTrigger: true, Size: [4, 2]}, ZoneWithEffect: {_placingMode: None,"
+        " _followingMode: None, _enter: {template: Enter}, _exit: {template: Exit}, _inside: {template: Inside}}}");
+    const auto made = [] {
+        std::string names;
+        for (const Object* effect : Find("Zone").Children()) {
+            names += effect->Name() + " ";
+        }
+        return names;
+    };
+    Play();
+    ASSERT_TRUE(RunTo(10));
+    EXPECT_EQ(made(), "Enter Inside ");
+    ASSERT_TRUE(RunTo(14));
+    Frame();
+    EXPECT_EQ(made(), "Enter Exit ");
+    Actor().GetObject().SetPosition({5, 0});
+    ASSERT_TRUE(RunTo(14));
+    Frame();
+    EXPECT_EQ(made(), "Enter Exit Enter Exit ");
+}
+
 TEST_F(EntityTest, AMountTakesRidersFromAboveAndGivesThemBackAsTheyWere) {
     Begin(
         "{name: High, at: [6, 1], BoxCollider: {IsTrigger: true}, EntityMountable: {_collider: .}},"

@@ -50,6 +50,22 @@ TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
     EXPECT_EQ(Find<Body>("Rival").Velocity(), velocity);
 }
 
+TEST_F(ScriptingTest, ARunnerObeysOnlyTheCommandsThatComeUpAndAStartOnlyRaisesItsEvent) {
+    Begin(
+        "{use: Thief, at: [20, 0]}, {use: ThiefStop, name: Never, at: [28, 0], BotCommand: {_probability: 0}},"
+        " {use: ThiefJump, name: Go, at: [34, 0], BotCommand: {_type: Start, _triggerEvent: {target: Flag, do: "
+        "SetActive, with: false}}},"
+        " {use: ThiefStop, name: Halt, at: [44, 0]}, {name: Flag}");
+    Play();
+    const Object& thief = Find("Thief");
+    ASSERT_TRUE(AdvanceUntil([&] { return thief.Position().x > 36; }, 3));
+    EXPECT_FALSE(Find("Flag").IsActive());
+    EXPECT_GT(thief.Get<Body>()->Velocity().x, 10);
+    Advance(1.5);
+    EXPECT_NEAR(thief.Position().x, 44, 2);
+    EXPECT_NEAR(thief.Get<Body>()->Velocity().x, 0, 0.01);
+}
+
 TEST_F(ScriptingTest, AChaserCatchesOnlyACharacterThatStops) {
     Begin(
         "{use: Chaser, at: [10, 0]}, {ActorAgent: {_onLost: {target: Flag, do: SetActive, with: false}}}, {name: "
