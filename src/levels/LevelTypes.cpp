@@ -4,6 +4,8 @@
 #include "levels/Level/BiomeInfo.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/CutsceneInfo.h"
+#include "levels/Level/HideByCurrentLevelInfoType.h"
+#include "levels/Level/Level.h"
 #include "levels/Level/LevelAgent.h"
 #include "levels/Level/LevelInfo.h"
 #include "levels/Level/LevelInfoEffects.h"

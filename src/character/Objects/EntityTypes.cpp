@@ -2,9 +2,12 @@
 
 #include "character/Objects/ActorControllerOverrider.h"
 #include "character/Objects/ActorWater.h"
+#include "character/Objects/EffectsBySpeed.h"
+#include "character/Objects/EntityActivateByProximity.h"
 #include "character/Objects/EntityAttacker.h"
+#include "character/Objects/EntityAudioPlaybackControl.h"
 #include "character/Objects/EntityBase.h"
-#include "character/Objects/EntityHelpers.h"
+#include "character/Objects/EntityCommand.h"
 #include "character/Objects/EntityHitable.h"
 #include "character/Objects/EntityMountable.h"
 #include "character/Objects/EntityTeleport.h"

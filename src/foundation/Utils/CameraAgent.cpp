@@ -98,22 +98,4 @@ void CameraAgent::SetTarget(Object* target) {
     }
 }
 
-void LockCameraTarget::Describe(Type<LockCameraTarget>& type) {
-    type.Field("_camera", &LockCameraTarget::_camera, Required)
-        .Action("SwitchCameraTarget", &LockCameraTarget::SwitchCameraTarget);
-}
-
-void LockCameraTarget::SwitchCameraTarget(Object* target) {
-    if (_camera) {
-        _camera->Follow = target;
-    }
-}
-
-void ActorCameraAspectViewRange::Describe(Type<ActorCameraAspectViewRange>& type) {
-    type.Field("_topLeft", &ActorCameraAspectViewRange::_topLeft)
-        .Field("_topRight", &ActorCameraAspectViewRange::_topRight)
-        .Field("_bottomLeft", &ActorCameraAspectViewRange::_bottomLeft)
-        .Field("_bottomRight", &ActorCameraAspectViewRange::_bottomRight);
-}
-
 } // namespace bb

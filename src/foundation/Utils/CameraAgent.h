@@ -37,27 +37,4 @@ private:
     Vec3 _savedZoom{};
 };
 
-// Switches what one virtual camera follows.
-class LockCameraTarget final : public Component {
-public:
-    static void Describe(Type<LockCameraTarget>& type);
-
-    void SwitchCameraTarget(Object* target);
-
-private:
-    Ref<VirtualCamera> _camera;
-};
-
-// Records, for whoever lays out a level, the corners of what the camera sees around the character.
-class ActorCameraAspectViewRange final : public Component {
-public:
-    static void Describe(Type<ActorCameraAspectViewRange>& type);
-
-private:
-    Vec2 _topLeft{};
-    Vec2 _topRight{};
-    Vec2 _bottomLeft{};
-    Vec2 _bottomRight{};
-};
-
 } // namespace bb

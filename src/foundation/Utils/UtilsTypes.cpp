@@ -1,10 +1,12 @@
 #include "foundation/Utils/UtilsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/Utils/ActorCameraAspectViewRange.h"
 #include "foundation/Utils/CameraAgent.h"
 #include "foundation/Utils/CameraManager.h"
 #include "foundation/Utils/LevelDistanceMeasure.h"
 #include "foundation/Utils/LifecycleEvents.h"
+#include "foundation/Utils/LockCameraTarget.h"
 #include "foundation/Utils/ObjectLifetime.h"
 #include "foundation/Utils/ObjectVisibility.h"
 #include "foundation/Utils/OnlyOneActive.h"

@@ -22,20 +22,4 @@ private:
     DesignerEvent _onLevelUnload;
 };
 
-// When enabled in a level, hides its target in levels of one type or, inverted, in all others.
-class HideByCurrentLevelInfoType final : public Component {
-public:
-    static void Describe(Type<HideByCurrentLevelInfoType>& type);
-
-private:
-    void OnEnable() override;
-
-    Ref<Object> _target;
-    LevelInfo::LevelType _type = LevelInfo::LevelType::Story;
-    bool _inverse = false;
-};
-
-// Marks a scene as a level.
-class Level final : public Component {};
-
 } // namespace bb
