@@ -64,8 +64,11 @@ void Painter::Paint(const DrawList& list, Color background) {
 
 Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
     Bitmap bitmap(static_cast<int>(list.Size().x), static_cast<int>(list.Size().y));
-    const Surface surface(bitmap.Width(), bitmap.Height());
-    const Surface::Target target(surface);
+    // Kept for the next capture: the driver would hold on to a surface given up at once until it next draws.
+    if (!_offscreen || _offscreen->Width() != bitmap.Width() || _offscreen->Height() != bitmap.Height()) {
+        _offscreen = std::make_unique<Surface>(bitmap.Width(), bitmap.Height());
+    }
+    const Surface::Target target(*_offscreen);
     Paint(list, background);
     glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
     return bitmap;

@@ -30,6 +30,7 @@ private:
     Geometry _geometry;
     TextureStore _textures{_picture, _geometry};
     std::unique_ptr<Surface> _captured;
+    std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
 };
 

@@ -56,7 +56,7 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
 }
 
 void TextureStore::BeginFrame() {
-    std::erase_if(_entries, [](const auto& item) {
+    const std::size_t forgotten = std::erase_if(_entries, [](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
         if (!owner) {
@@ -65,6 +65,24 @@ void TextureStore::BeginFrame() {
         const bool brief = owner->_readPng && IsBackdrop(*entry.Memory);
         return Time::RealNow() - entry.LastUsed > (brief ? BACKDROP_IDLE_SECONDS : IDLE_SECONDS);
     });
+    if (forgotten > 0) {
+        LetGo();
+    }
+}
+
+void TextureStore::LetGo() {
+    // A driver holds on to the last textures it sampled until it next draws, so a page given up now would otherwise
+    // still take its memory while the next level's pages are made. A triangle with its three corners at one point draws
+    // no pixel.
+    constexpr std::array<std::uint32_t, 3> INDICES{0, 0, 0};
+    constexpr std::array<ScreenVertex, 1> POINT{{{{0, 0}, {0, 0}, {0, 0, 0, 0}}}};
+    if (!_blank) {
+        _blank = std::make_unique<Surface>(1, 1);
+    }
+    _blank->Bind();
+    _copier.Use({1, 1}, WHOLE_TEXTURE);
+    _geometry.Upload(POINT, INDICES);
+    _geometry.Draw(0, INDICES.size());
 }
 
 TextureStore::Entry TextureStore::Realise(const Texture& texture) {
@@ -119,6 +137,9 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         Copy(texture._copies[entry.CopiesMade], *entry.Memory, origin);
     }
+    // The software rasteriser keeps every work list that it has had to start while the others were unfinished.
+    // Waiting for each sheet keeps it to a few, which are then reused.
+    glFinish();
 }
 
 void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin) {

@@ -32,6 +32,8 @@ public:
     std::size_t Count() const { return _entries.size(); }
 
 private:
+    // Makes the device free the memory of forgotten textures at once.
+    void LetGo();
     Entry Realise(const Texture& texture);
     // False when the entry must be made anew.
     bool Refresh(const Texture& texture, Entry& entry);
@@ -42,6 +44,8 @@ private:
     const Program& _copier;
     const Geometry& _geometry;
     std::unordered_map<const Texture*, Entry> _entries;
+    // Bound for a draw of nothing.
+    std::unique_ptr<Surface> _blank;
 };
 
 } // namespace bb
