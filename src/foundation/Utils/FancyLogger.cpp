@@ -1,18 +1,9 @@
 #include "foundation/Utils/FancyLogger.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Utils/ReplaceAll.h"
 
 namespace bb {
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-} // namespace
 
 bool FancyLogger::LogContent(const std::string& message, bool error) {
     return DebugLog(message, Type::Content, error);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "foundation/Utils/ReplaceAll.h"
 #include "levels/Endless/EndlessStormController.h"
 #include "screens/devtools/TesterToolsInRelease.h"
 
@@ -31,12 +32,6 @@ std::string Shown(Vec2 value) {
     return fmt::format("({:.2f}, {:.2f})", value.x, value.y);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 std::string Lines(std::string_view heading, std::initializer_list<Line> lines) {
     std::string text(heading);
     for (const Line& line : lines) {
@@ -47,10 +42,10 @@ std::string Lines(std::string_view heading, std::initializer_list<Line> lines) {
 
 // Names read pale, true green and false red.
 void Show(Text& target, std::string text) {
-    ReplaceAll(text, "\n", fmt::format("\n{}", START));
-    ReplaceAll(text, ":", fmt::format("{}:", END));
-    ReplaceAll(text, "False", fmt::format("{}False{}", START_FALSE, END));
-    ReplaceAll(text, "True", fmt::format("{}True{}", START_TRUE, END));
+    text = ReplaceAll(std::move(text), "\n", fmt::format("\n{}", START));
+    text = ReplaceAll(std::move(text), ":", fmt::format("{}:", END));
+    text = ReplaceAll(std::move(text), "False", fmt::format("{}False{}", START_FALSE, END));
+    text = ReplaceAll(std::move(text), "True", fmt::format("{}True{}", START_TRUE, END));
     target.SetText(text);
 }
 
