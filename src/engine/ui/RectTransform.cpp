@@ -35,6 +35,14 @@ Rect RectTransform::LocalRect() const {
     return {-Pivot() * size, (1.0f - Pivot()) * size};
 }
 
+Vec2 RectTransform::Size() const {
+    // Hung from a single point, it is as large as it says whatever holds it, which spares a climb to the root.
+    if (AnchorMin() == AnchorMax()) {
+        return _sizeDelta;
+    }
+    return AnchorBox().Size() + _sizeDelta;
+}
+
 void RectTransform::SetSize(Vec2 size) {
     SetSizeDelta(size - AnchorBox().Size());
 }

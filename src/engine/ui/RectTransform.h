@@ -21,7 +21,7 @@ public:
     // Around the pivot, in the object's own coordinates.
     Rect LocalRect() const;
     Rect WorldRect() const { return GetObject().LocalToWorld().Bounds(LocalRect()); }
-    Vec2 Size() const { return AnchorBox().Size() + _sizeDelta; }
+    Vec2 Size() const;
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     void SetSize(Vec2 size);
