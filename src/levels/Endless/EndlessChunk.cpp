@@ -23,9 +23,9 @@ bool EndlessChunk::Condition::CheckCondition(const EndlessGenerator& generator) 
         case Type::Chunks:
             return InRange(generator.ChunkCount());
         case Type::Locked:
-            return !LockManager::Instance->IsUnlocked(_info);
+            return LockManager::Instance && !LockManager::Instance->IsUnlocked(_info);
         case Type::Unlocked:
-            return LockManager::Instance->IsUnlocked(_info);
+            return LockManager::Instance && LockManager::Instance->IsUnlocked(_info);
         case Type::PossessionLeast:
             return PossessionManager::Held(_info) >= _int;
         case Type::PossessionMost:
@@ -36,6 +36,9 @@ bool EndlessChunk::Condition::CheckCondition(const EndlessGenerator& generator) 
 }
 
 void EndlessChunk::Condition::Spawned() const {
+    if (!LockManager::Instance) {
+        return;
+    }
     if (_modifyLock && _type == Type::Locked) {
         LockManager::Instance->Unlock(_info);
     } else if (_modifyLock && _type == Type::Unlocked) {

@@ -8,8 +8,8 @@
 namespace bb {
 namespace {
 
-EndlessChunk* NoChunk(const std::string& reason) {
-    FancyLogger::LogContent("<color=red>" + reason + "</color>");
+EndlessChunk* NoChunk(const std::string& message) {
+    FancyLogger::LogContent(message);
     return nullptr;
 }
 
@@ -65,7 +65,7 @@ EndlessChunk* EndlessGenerator::GetChunk() {
 
 EndlessChunk* EndlessGenerator::GetChunk(const EndlessChunks& chunkList) const {
     if (chunkList.empty()) {
-        return NoChunk("The <b>Chunk Cache</b> is empty, no chunks will be generated!");
+        return NoChunk("<color=red>The <b>Chunk Cache</b> is empty, no chunks will be generated!</color>");
     }
     const EndlessCategoryInfo* category = _lastChunk ? _lastChunk->CategoryOUT() : _settings->StartingCategory();
     bool anyFits = false;
@@ -84,10 +84,11 @@ EndlessChunk* EndlessGenerator::GetChunk(const EndlessChunks& chunkList) const {
         pool.push_back(chunk);
     }
     if (!anyFits) {
-        return NoChunk("Trying to spawn a chunk with a non-existing difficulty or category.");
+        return NoChunk("<color=red>Trying to spawn a chunk with a non-existing difficulty or category.</color>");
     }
     if (pool.empty()) {
-        return NoChunk("Not enough chunks defined for the category <b>" + category->AssetName() + "</b>.");
+        const std::string name = category ? category->AssetName() : "";
+        return NoChunk("<color=red>Not enough chunks defined for the category <b>" + name + "</b>.</color>");
     }
     return pool.size() == 1 ? pool.front() : Random::Pick(pool);
 }

@@ -9,8 +9,8 @@ namespace bb {
 
 namespace {
 
-void GiveUp(std::string_view step, const LevelInfo& level) {
-    Log::Error("Level {} failed: {} ({})", step, level.AssetName(), level.TypeName());
+void GiveUp(fmt::format_string<std::string> line, const LevelInfo& level) {
+    Log::Error(line, fmt::format("{} ({})", level.AssetName(), level.TypeName()));
     GameEventMessage::Send("Main");
     ScenesHandler::PopupSetActive(false);
 }
@@ -22,8 +22,9 @@ void LevelManagerHelper::Describe(Type<LevelManagerHelper>& type) {
 }
 
 void LevelManagerHelper::OnWake() {
-    _manager->OnLevelDownloadFailed.Add(this, [](const LevelInfo& level) { GiveUp("download", level); });
-    _manager->OnLevelLoadFailed.Add(this, [](const LevelInfo& level) { GiveUp("load", level); });
+    _manager->OnLevelDownloadFailed.Add(this,
+                                        [](const LevelInfo& level) { GiveUp("Level download failed: {0}", level); });
+    _manager->OnLevelLoadFailed.Add(this, [](const LevelInfo& level) { GiveUp("Level load failed: {0}", level); });
 }
 
 } // namespace bb

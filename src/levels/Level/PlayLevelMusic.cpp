@@ -47,9 +47,8 @@ void PlayLevelMusic::StartLevelMusic() {
     _currentStart = Time::RealNow();
     AudioClip* chosen = GetMusic();
     _currentMusic = OnStartMusic.Ask(chosen, chosen);
-    FancyLogger::LogContent(fmt::format("Changing music to <<{}>> ({}).",
-                                        _currentMusic ? _currentMusic->AssetName() : "NULL",
-                                        _currentMusic ? _currentMusic->Length : 0));
+    const std::string change = "Changing music to <<" + (_currentMusic ? _currentMusic->AssetName() : "NULL") + ">>";
+    FancyLogger::LogContent(fmt::format("{0} ({1}).", change, _currentMusic ? _currentMusic->Length : 0));
     AudioManager::PlayMusic(_currentMusic);
 }
 

@@ -16,10 +16,10 @@ class PrepareLevelAddressable : public Component, public IPrepareLevel {
 public:
     Task<bool> PrepareAsync(LevelInfo* level) override {
         if (!level) {
-            FancyLogger::LogAddressables("Null LevelInfo was given to " + MarkedName() + "!", true);
+            FancyLogger::LogAddressables("Null LevelInfo was given to <<" + ClassName() + ">>!", true);
             co_return false;
         }
-        const std::string subject = MarkedName() + " in LevelInfo(" + level->Name + ")!";
+        const std::string subject = ClassName() + ">>" + " in LevelInfo(" + level->Name + ")!";
         StartLoads(*level, subject);
         co_await Until([this] { return std::ranges::all_of(_handles, &ContentHandle::IsDone); });
         co_return CheckLoads(subject);
@@ -39,7 +39,7 @@ protected:
     std::vector<AssetHandle<T>> _handles;
 
 private:
-    std::string MarkedName() const { return "<<" + TypeName(typeid(*this)) + ">>"; }
+    std::string ClassName() const { return TypeName(typeid(*this)); }
 
     void StartLoads(const LevelInfo& level, const std::string& subject) {
         _handles.clear();
@@ -48,7 +48,7 @@ private:
                 _handles.push_back(Content::LoadAsset(reference));
             } else {
                 _handles.emplace_back();
-                FancyLogger::LogAddressables("Null reference given as " + subject, true);
+                FancyLogger::LogAddressables("Null reference given as <<" + subject, true);
             }
         }
     }
@@ -58,7 +58,7 @@ private:
             if (!handle.IsValid()) {
                 Log::Info(">>>>>>>>>>>>>>>>>>>> Invalid handle found");
             } else if (!handle.Succeeded()) {
-                FancyLogger::LogAddressables("Failed to load referenced asset " + subject, true);
+                FancyLogger::LogAddressables("Failed to load referenced asset <<" + subject, true);
                 handle.Release();
                 return false;
             }
