@@ -12,7 +12,7 @@ constexpr int MOST_DRAWS = 51;
 } // namespace
 
 bool EndlessEvents::TimedModule::IsAvailable() {
-    if (Time::Now() < _dueAt) {
+    if (Time::Now() < _lastTime + _cooldown) {
         return false;
     }
     Reset();
@@ -20,7 +20,8 @@ bool EndlessEvents::TimedModule::IsAvailable() {
 }
 
 void EndlessEvents::TimedModule::Reset() {
-    _dueAt = Time::Now() + Random::Range(Cooldown.x, Cooldown.y);
+    _lastTime = Time::Now();
+    _cooldown = Random::Range(Cooldown.x, Cooldown.y);
 }
 
 void EndlessEvents::ChunkOverrideModule::Describe(Type<ChunkOverrideModule>& type) {

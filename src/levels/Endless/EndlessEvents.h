@@ -20,7 +20,8 @@ public:
         Vec2 Cooldown{};
 
     private:
-        double _dueAt = 0;
+        float _cooldown = 0;
+        double _lastTime = 0; // of the last firing or arming
     };
 
     // Offers special chunks for one pick.

@@ -30,8 +30,8 @@ void HelpFirstTimeOnLevelAutoSwipe::OnWake() {
     if (!PossessionManager::Instance || PossessionManager::Held(_firstTimeOnLevelsInfo) > 0) {
         return;
     }
-    _isFirstVisit = true;
-    MapSwiper::OnNodeChange.Add(this, [this] { _isUndisturbed = false; });
+    _doit = true;
+    MapSwiper::OnNodeChange.Add(this, [this] { _doingit = false; });
     PossessionManager::Instance->AddPossession(_firstTimeOnLevelsInfo);
     if (_swiper) {
         const int start = _swiper->GoToPageIndexAtStart();
@@ -41,7 +41,7 @@ void HelpFirstTimeOnLevelAutoSwipe::OnWake() {
 }
 
 void HelpFirstTimeOnLevelAutoSwipe::OnFirstFrame() {
-    if (!_isFirstVisit) {
+    if (!_doit) {
         return;
     }
     if (!_showPopup.empty()) {
@@ -51,15 +51,15 @@ void HelpFirstTimeOnLevelAutoSwipe::OnFirstFrame() {
 }
 
 Routine HelpFirstTimeOnLevelAutoSwipe::Swipe() {
-    _isUndisturbed = true;
+    _doingit = true;
     co_await Seconds(_swipeDelay);
-    if (!_swiper || !_isUndisturbed) {
+    if (!_swiper || !_doingit) {
         co_return;
     }
     _swiper->MoveCameraTo(_swiper->GoToPageIndexAtStart(), true, false, _swipeDuration);
     _swiper->GoToAtStart = _savedGoToAtStart;
     co_await Seconds(_swipeDuration * ANNOUNCE_AT);
-    if (_swiper && _isUndisturbed) {
+    if (_swiper && _doingit) {
         _swiper->InvokeOnNodeChange();
     }
 }

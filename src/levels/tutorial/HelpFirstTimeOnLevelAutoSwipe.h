@@ -22,8 +22,8 @@ private:
     float _swipeDuration = 2;
     Ref<HelpInfo> _firstTimeOnLevelsInfo;
     std::string _showPopup;
-    bool _isFirstVisit = false;
-    bool _isUndisturbed = false;
+    bool _doit = false;    // this is the first visit, and the swipe is still to come
+    bool _doingit = false; // the swipe is under way and the player has not moved the map
     bool _savedGoToAtStart = false;
 };
 
