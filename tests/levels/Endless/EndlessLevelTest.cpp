@@ -1,8 +1,11 @@
+#include <functional>
+#include <map>
 #include <set>
 
 #include "character/Actor/ActorController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Popup.h"
 #include "foundation/Values/ScriptableValue.h"
 #include "levels/Endless/EndlessChunk.h"
 #include "levels/Endless/EndlessGenerator.h"
@@ -70,6 +73,69 @@ TEST_F(EndlessLevelTest, TheRunnerCrossesAJointWithoutAStumble) {
     }
     EXPECT_EQ(EndlessChunk::Current->Position().x, 60);
     EXPECT_EQ(EndlessChunk::Previous->GetObject().Name(), "Opening");
+}
+
+// A runner that does what the seeds over each obstacle show: one jump where they arc, two where they climb high, a
+// slide where they lie low. If it cannot get through a piece, the piece asks for more than its seeds say.
+TEST_F(EndlessLevelTest, ARunnerThatFollowsTheSeedsGetsThroughTwelveMinutesOfPiecesInTheOrderTheyCome) {
+    struct Move {
+        float At;
+        void (ActorController::*Act)();
+    };
+    const std::map<std::string, std::vector<std::pair<float, void (ActorController::*)()>>, std::less<>> SHOWN{
+        {"JumpSeeds", {{-4.5f, &ActorController::Jump}}},
+        {"DoubleJumpSeeds", {{-6.5f, &ActorController::Jump}, {-2.5f, &ActorController::Jump}}},
+        {"SlideSeeds", {{-3.5f, &ActorController::Slide}}},
+    };
+    constexpr double RUN = 12 * 60;
+    constexpr float SLOWEST = 9; // units a second on average, through mud and up hills
+    Start();
+    FramesPerSecond = 30;
+    auto& generator = Find<EndlessGenerator>();
+    std::vector<Move> plan;
+    std::set<std::string> crossed;
+    // A piece's moves, once it is laid with its left end at `left`.
+    const auto read = [&](const EndlessChunk& chunk, float left) {
+        const std::function<void(const Object&)> visit = [&](const Object& object) {
+            if (const auto shown = SHOWN.find(object.Name()); shown != SHOWN.end()) {
+                for (const auto& [lead, act] : shown->second) {
+                    plan.push_back({left + object.Position().x - chunk.Position().x + lead, act});
+                }
+            }
+            for (const Object* child : object.Children()) {
+                visit(*child);
+            }
+        };
+        visit(chunk.GetObject());
+        std::ranges::sort(plan, {}, &Move::At);
+    };
+    for (const EndlessChunk* laid : Scenes::FindAll<EndlessChunk>()) {
+        read(*laid, laid->Position().x);
+    }
+    EndlessGenerator::OnChunkSpawning.Add(this, [&](EndlessGenerator&, EndlessChunk& chunk) {
+        read(chunk, static_cast<float>(generator.TotalLength()));
+    });
+    for (const double start = Time::Now(); Time::Now() < start + RUN;) {
+        Frame();
+        // It buys nothing from the merchant.
+        for (Popup* popup : Popup::All()) {
+            if (popup->IsShown()) {
+                popup->Hide(true);
+            }
+        }
+        ASSERT_FALSE(Actor().IsFinished()) << (EndlessChunk::Current ? EndlessChunk::Current->GetObject().Name() : "")
+                                           << " at " << Actor().Position().x;
+        if (EndlessChunk::Current) {
+            crossed.insert(EndlessChunk::Current->GetObject().Name());
+        }
+        while (!plan.empty() && Actor().Position().x >= plan.front().At) {
+            (Actor().*plan.front().Act)();
+            plan.erase(plan.begin());
+        }
+    }
+    EXPECT_GT(Actor().Position().x, SLOWEST * RUN);
+    // All but the rarest kinds.
+    EXPECT_GE(crossed.size(), 24U);
 }
 
 TEST_F(EndlessLevelTest, TheChasingStormWaitsWhileFrozenAndThenCatchesARunnerThatIsStuck) {
