@@ -31,14 +31,15 @@ void HelpFirstTimeInViewContentScroll::Init() {
     StopMotion();
     _rest = _rt->AnchoredPosition();
     _rt->SetAnchoredPosition(*_rest + _start);
-    TweenAnchoredPosition(_rt, *_rest + _end, _duration)
-        .SetEase(_ease)
-        .Loops(PASSES, Loop::Yoyo)
-        .Unscaled()
-        .OnComplete(this, [this] {
-            _rest.reset();
-            Seen();
-        });
+    _nudge = TweenAnchoredPosition(_rt, *_rest + _end, _duration).SetEase(_ease).Loops(PASSES, Loop::Yoyo).Unscaled();
+}
+
+// Whether it has run through or something else has taken the list over.
+void HelpFirstTimeInViewContentScroll::OnUpdate() {
+    if (_rest && !_nudge.IsActive()) {
+        _rest.reset();
+        Seen();
+    }
 }
 
 void HelpFirstTimeInViewContentScroll::TakenInHand() {

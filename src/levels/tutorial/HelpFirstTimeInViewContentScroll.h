@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -12,8 +13,8 @@ class HelpInfo;
 class RectTransform;
 
 // Until its hint has been seen, nudges a list's content from its resting place by `_start`, to `_end` and back, so
-// that the player sees it moves. The hint is seen once the nudge has run through, or the player presses or drags the
-// list. It goes on while game time stands still, as under a popup.
+// that the player sees it moves. The hint is seen once the nudge has run through or been stopped, or the player presses
+// or drags the list. It goes on while game time stands still, as under a popup.
 class HelpFirstTimeInViewContentScroll final : public Component, public PressHandler, public DragHandler {
 public:
     static void Describe(Type<HelpFirstTimeInViewContentScroll>& type);
@@ -22,6 +23,7 @@ public:
 
 private:
     void OnEnable() override { Init(); }
+    void OnUpdate() override;
     void OnDisable() override { StopMotion(); }
     void OnPointerDown(const PointerEvent&) override { TakenInHand(); }
     void OnBeginDrag(const PointerEvent&) override { TakenInHand(); }
@@ -38,7 +40,8 @@ private:
     Ease _ease = Ease::OutQuad;
     Ref<RectTransform> _rt;
 
-    std::optional<Vec2> _rest;
+    std::optional<Vec2> _rest; // while it nudges
+    Tween _nudge;
 };
 
 } // namespace bb

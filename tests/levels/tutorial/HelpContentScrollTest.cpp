@@ -1,3 +1,4 @@
+#include "engine/animation/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "levels/tutorial/HelpInfo.h"
@@ -48,6 +49,16 @@ TEST_F(HelpContentScrollTest, APressKeepsTheListWhereItIsAndLeavingPutsItBack) {
     ASSERT_TRUE(Tap("List"));
     Advance(1);
     EXPECT_EQ(At(), pressedAt);
+    EXPECT_EQ(Seen(), 1);
+}
+
+TEST_F(HelpContentScrollTest, AnotherMotionThatTakesTheListOverEndsTheHint) {
+    Advance(0.5);
+    Tweens::Kill(&Find("List"));
+    const Vec2 stoppedAt = At();
+    Frame();
+    Find("List").SetActive(false);
+    EXPECT_EQ(At(), stoppedAt);
     EXPECT_EQ(Seen(), 1);
 }
 

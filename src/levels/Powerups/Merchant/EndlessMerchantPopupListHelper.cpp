@@ -48,6 +48,10 @@ void EndlessMerchantPopupListHelper::OnDisable() {
 void EndlessMerchantPopupListHelper::OnSelected(EndlessMerchantPowerup& row) {
     _powerup = &row;
     Tweens::Kill(this);
+    // Whatever else moves the list stops where it is, so that the row is measured where it will stay.
+    if (RectTransform* content = _scrollRect->Content()) {
+        Tweens::Kill(&content->GetObject());
+    }
     Tweens::Interval(this, LAYOUT_WAIT).Unscaled().OnComplete(this, &EndlessMerchantPopupListHelper::AutoScroll);
 }
 
