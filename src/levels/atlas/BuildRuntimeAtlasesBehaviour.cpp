@@ -34,13 +34,19 @@ void BakeSprites(Include include) {
     GraphicUtils::SortLargestFirst(sprites);
     AtlassBuilder builder;
     const auto replacements = GraphicUtils::AtlassTextures(builder, sprites, GraphicUtils::UsefulPixelsPerUnit());
-    const std::shared_ptr<Material> lit = Material::Create(*Shader::Find(Shader::LIT_SPRITE));
+    const Shader* litShader = Shader::Find(Shader::LIT_SPRITE);
+    if (!litShader) {
+        Log::Error("Lit shader not found");
+    }
+    const std::shared_ptr<Material> lit = litShader ? Material::Create(*litShader) : nullptr;
     for (SpriteRenderer* renderer : renderers) {
         const auto found = replacements.find(renderer->GetSprite());
         if (found != replacements.end()) {
             renderer->SetSprite(found->second.get());
             BakedAssets::Keep(found->second, *renderer);
-            ShareMaterial(*renderer, lit);
+            if (lit) {
+                ShareMaterial(*renderer, lit);
+            }
         }
     }
     builder.Complete();
