@@ -14,7 +14,7 @@ Rect Outline::Bounds() const {
         return {};
     }
     Rect bounds{Points.front(), Points.front()};
-    for (Vec2 point : Points) {
+    for (const Vec2& point : Points) {
         bounds = bounds.Including(point);
     }
     return bounds.Grown({Radius, Radius});

@@ -8,10 +8,8 @@ namespace bb {
 namespace {
 
 using enum ActorState;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 class ActorControllerTest : public ActorTest {
 protected:
