@@ -11,6 +11,7 @@
 #include "engine/ui/UiQueries.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Save/SaveManager.h"
+#include "foundation/Utils/ScenesHandler.h"
 #include "foundation/startup/GameflowManager.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/LevelManager.h"
@@ -117,6 +118,8 @@ Step LevelLine(Words& words) {
         if (level == levels.end()) {
             throw PlayFailure("there is no such level");
         }
+        // As a pin on the map does, so that an open map does not stay drawn under the level.
+        ScenesHandler::UnloadMapScene();
         LevelManager::Instance->PlayLevel(*level);
         player.WaitUntil(isReady, DEFAULT_PATIENCE);
     };
