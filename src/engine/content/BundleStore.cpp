@@ -1,6 +1,8 @@
 #include "engine/content/BundleStore.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -92,6 +94,24 @@ void BundleStore::AcceptCatalogue(const std::string& json) {
     Catalogue catalogue = Catalogue::Parse(json);
     if (!_catalogue) {
         _catalogue = std::move(catalogue);
+        if (_isRemote) {
+            ForgetReplacedBundles();
+        }
+    }
+}
+
+// A cached bundle is named by its digest, so one that the server's catalogue no longer lists can never be used again.
+void BundleStore::ForgetReplacedBundles() const {
+    std::set<std::string> kept;
+    for (const auto& [name, bundle] : _catalogue->Bundles()) {
+        kept.insert(BundleFileName(bundle.Sha256));
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_options.CacheFolder, error)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file(error) && file.ends_with(".bundle") && !kept.contains(file)) {
+            Files::Remove(entry.path().string());
+        }
     }
 }
 

@@ -43,6 +43,7 @@ private:
     const BundleInfo& Info(const std::string& bundle) const;
     std::string CachePath(const BundleInfo& bundle) const;
     void OpenCached(const BundleInfo& bundle);
+    void ForgetReplacedBundles() const;
     void Keep(const BundleInfo& bundle, const std::string& bytes);
     FetchState Enqueue(Transfer transfer);
     const Bundle& Holder(const ContentLocation& location) const;

@@ -30,6 +30,7 @@ public:
     void Add(ContentLocation location);
 
     const BundleInfo* FindBundle(const std::string& name) const;
+    const std::map<std::string, BundleInfo>& Bundles() const { return _bundles; }
     // The entries that have the key as their name or as a label, in the order they were added.
     std::vector<ContentLocation> Locate(std::string_view key) const;
 

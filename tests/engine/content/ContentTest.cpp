@@ -153,6 +153,21 @@ TEST_F(ContentTest, ABundleIsDownloadedOnceUnlessItsCachedCopyIsDamaged) {
     EXPECT_EQ(Server.Requests("notes.bundle"), 2);
 }
 
+TEST_F(ContentTest, ACachedBundleIsForgottenOnceTheServerNoLongerListsIt) {
+    Open(Server.Url());
+    EXPECT_TRUE(Finished(Content::DownloadDependencies({"Notes"})).Succeeded());
+    ASSERT_TRUE(Files::Write(Cache + "/notes.txt", "not a bundle"));
+    Open(Server.Url());
+    EXPECT_EQ(Finished(Content::GetDownloadSize({"Notes"})).Result(), 0);
+    EXPECT_EQ(CachedFiles(), 2);
+
+    EditCatalogue([](Data&, Data& notes) { notes.Set("sha256", Data::String(std::string(64, 'a'))); });
+    Open(Server.Url());
+    Finished(Content::GetDownloadSize({"Notes"}));
+    EXPECT_EQ(CachedFiles(), 1);
+    EXPECT_TRUE(fs::exists(Cache + "/notes.txt"));
+}
+
 TEST_F(ContentTest, AnUnfinishedDownloadReportsHowFarItHasCome) {
     Server.Spoil("notes.bundle", Fault::Stalled);
     Open(Server.Url());
