@@ -68,9 +68,12 @@ int BuildCommand(const std::string& sourceFolder, const std::string& outputFolde
     }
     Files::Remove(stamp);
     const CheckedContent content = CheckAndReport(sourceFolder);
+    // Faulty sources leave the last good bundles as they were, rather than a catalogue without what failed.
+    if (!content.Problems.empty()) {
+        return EXIT_FAILURE;
+    }
     WriteBundles(content.Entries, outputFolder);
-    const bool built = content.Problems.empty() && Files::Write(stamp, Fingerprint(sourceFolder, outputFolder));
-    return built ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Files::Write(stamp, Fingerprint(sourceFolder, outputFolder)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int CheckCommand(const std::string& sourceFolder) {
