@@ -98,6 +98,17 @@ TEST_F(LevelManagerTest, EveryFailureIsReportedAndLeadsHome) {
     EXPECT_THAT(Messages, ElementsAre("Main", "Main", "Main"));
 }
 
+TEST_F(LevelManagerTest, ALevelWithoutASkySaysSoAndStillStarts) {
+    Begin();
+    Info("Two")->Name = "TWO";
+    Info("Two")->SkySprite = {};
+    Levels().PlayLevel(Info("Two"));
+    Advance(1);
+    EXPECT_EQ(Logged("Null reference given as <color=white><b>SetLevelSky</b></color> in LevelInfo(TWO)!"), 1);
+    EXPECT_EQ(Logged(">>>>>>>>>>>>>>>>>>>> Invalid handle found"), 1);
+    EXPECT_THAT(Events, testing::HasSubstr("start two;"));
+}
+
 TEST_F(LevelManagerTest, MusicAlternatesBetweenTheBiomesTracksUnlessItIsTheBossOrTheLevelHasItsOwn) {
     Begin();
     std::vector<std::string> tracks;
