@@ -36,7 +36,7 @@ void Painter::Paint(const DrawList& list, Color background) {
         _textures.Get(*batch.Picture);
         _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
     }
-    _geometry.Upload(list.Vertices(), _indices);
+    _geometry.Upload(PlaceOnSurfaces(list), _indices);
 
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
@@ -74,13 +74,40 @@ Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
     return bitmap;
 }
 
+std::span<const ScreenVertex> Painter::PlaceOnSurfaces(const DrawList& list) {
+    const std::span<const ScreenVertex> vertices = list.Vertices();
+    const auto moves = [&](const DrawBatch& batch) {
+        return batch.Filter == nullptr && _textures.Get(*batch.Picture).Layout;
+    };
+    if (std::ranges::none_of(list.Batches(), moves)) {
+        return vertices;
+    }
+    _placed.assign(vertices.begin(), vertices.end());
+    _moved.assign(vertices.size(), false);
+    for (const DrawBatch& batch : list.Batches()) {
+        if (!moves(batch)) {
+            continue;
+        }
+        const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
+        std::size_t hint = 0;
+        for (const std::uint32_t index : batch.Indices) {
+            if (!_moved[index]) {
+                _placed[index].Uv = TextureStore::Place(texture, vertices[index].Uv, hint);
+                _moved[index] = true;
+            }
+        }
+    }
+    return _placed;
+}
+
 void Painter::Prepare(const DrawBatch& batch, Vec2 size) {
     SetEnabled(GL_BLEND, !batch.Opaque);
     SetClip(batch.Clip, size);
     if (batch.Filter == nullptr) {
         const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
         texture.Memory->Bind();
-        _picture.Use(size, texture.Stored);
+        // Coordinates on a sheet whose copies were moved were placed on the surface already.
+        _picture.Use(size, texture.Layout ? WHOLE_TEXTURE : texture.Stored);
         return;
     }
     if (!_greyscale) {

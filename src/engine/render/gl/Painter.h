@@ -22,6 +22,8 @@ public:
     std::size_t StoredTextures() const { return _textures.Count(); }
 
 private:
+    // The vertices with their texture coordinates moved to where the pictures lie on the device.
+    std::span<const ScreenVertex> PlaceOnSurfaces(const DrawList& list);
     void Prepare(const DrawBatch& batch, Vec2 size);
     void CaptureLayers(int width, int height);
 
@@ -32,6 +34,8 @@ private:
     std::unique_ptr<Surface> _captured;
     std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
+    std::vector<ScreenVertex> _placed;
+    std::vector<bool> _moved;
 };
 
 } // namespace bb

@@ -110,14 +110,31 @@ bool TextureStore::Refresh(const Texture& texture, Entry& entry) {
     return true;
 }
 
+Vec2 TextureStore::Place(const Entry& entry, Vec2 uv, std::size_t& hint) {
+    if (!entry.Layout) {
+        return (uv - entry.Stored.Min) / entry.Stored.Size();
+    }
+    return entry.Layout->Moved(uv * entry.TextureSize, hint) / entry.Layout->Size;
+}
+
 TextureStore::Entry TextureStore::Compose(const Texture& texture) {
+    Entry entry;
+    entry.TextureSize = texture.Size();
+    if (!Grows(texture)) {
+        entry.Layout = SheetLayout::Of(texture._copies, texture.Wrap(), SHEET_MARGIN);
+    }
+    if (entry.Layout) {
+        entry.Memory =
+            std::make_unique<Surface>(static_cast<int>(entry.Layout->Size.x), static_cast<int>(entry.Layout->Size.y));
+        MakeNewCopies(texture, entry);
+        return entry;
+    }
     Rect filled = texture._copies.empty() ? Rect{} : texture._copies.front().To;
     for (const TextureCopy& copy : texture._copies) {
         filled = filled.Including(copy.To);
     }
     filled = filled.Grown(Vec2(SHEET_MARGIN)).Intersection({{0, 0}, texture.Size()});
     filled = Grows(texture) ? Rect{{0, 0}, texture.Size()} : Rect{glm::floor(filled.Min), glm::ceil(filled.Max)};
-    Entry entry;
     entry.Memory = std::make_unique<Surface>(static_cast<int>(filled.Width()), static_cast<int>(filled.Height()));
     entry.Stored = {filled.Min / texture.Size(), filled.Max / texture.Size()};
 
@@ -135,27 +152,34 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     }
     const Vec2 origin = glm::round(entry.Stored.Min * texture.Size());
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
-        Copy(texture._copies[entry.CopiesMade], *entry.Memory, origin);
+        const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
+        Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
     }
     // The software rasteriser keeps every work list that it has had to start while the others were unfinished.
     // Waiting for each sheet keeps it to a few, which are then reused.
     glFinish();
 }
 
-void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin) {
+void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift) {
     constexpr Pixel WHITE{255, 255, 255, 255};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
-    const Rect to{copy.To.Min - origin, copy.To.Max - origin};
-    const Rect& from = copy.From;
+    const Rect to{copy.To.Min + shift, copy.To.Max + shift};
+    const bool wasStored = _entries.contains(copy.Source.get());
+    const Entry& source = Get(*copy.Source);
+    Rect from = copy.From;
+    if (source.Layout) {
+        // The part copied lies on one copy of the source.
+        std::size_t hint = 0;
+        Place(source, from.Centre(), hint);
+        from = {Place(source, from.Min, hint), Place(source, from.Max, hint)};
+    }
     const std::array<ScreenVertex, 4> corners{{{to.Min, from.Min, WHITE},
                                                {{to.Max.x, to.Min.y}, {from.Max.x, from.Min.y}, WHITE},
                                                {to.Max, from.Max, WHITE},
                                                {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
-    const bool wasStored = _entries.contains(copy.Source.get());
-    const Entry& source = Get(*copy.Source);
     source.Memory->Bind();
     glViewport(0, 0, sheet.Width(), sheet.Height());
-    _copier.Use(sheet.Size(), source.Stored);
+    _copier.Use(sheet.Size(), source.Layout ? WHOLE_TEXTURE : source.Stored);
     _geometry.Upload(corners, INDICES);
     _geometry.Draw(0, INDICES.size());
     if (!wasStored) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/SheetLayout.h"
 #include "engine/render/gl/Surface.h"
 
 namespace bb {
@@ -19,6 +20,9 @@ public:
         std::unique_ptr<Surface> Memory;
         // Of a sheet, only the part that was drawn on takes memory.
         Rect Stored = WHOLE_TEXTURE;
+        // Or else its copies were moved close together, and texture coordinates must be moved with them.
+        std::optional<SheetLayout> Layout;
+        Vec2 TextureSize;
         int Revision = 0;
         std::size_t CopiesMade = 0;
         double LastUsed = 0;
@@ -28,6 +32,8 @@ public:
 
     // Makes the texture ready. The first call for a texture may draw, and leaves the device's state changed.
     const Entry& Get(const Texture& texture);
+    // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
+    static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
     void BeginFrame();
     std::size_t Count() const { return _entries.size(); }
 
@@ -39,7 +45,7 @@ private:
     bool Refresh(const Texture& texture, Entry& entry);
     Entry Compose(const Texture& texture);
     void MakeNewCopies(const Texture& texture, Entry& entry);
-    void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 origin);
+    void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
 
     const Program& _copier;
     const Geometry& _geometry;
