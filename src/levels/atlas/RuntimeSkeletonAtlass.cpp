@@ -6,12 +6,15 @@
 namespace bb {
 
 void RuntimeSkeletonAtlass::Describe(Type<RuntimeSkeletonAtlass>& type) {
-    type.Field("Animations", &RuntimeSkeletonAtlass::Animations).Field("_onBaked", &RuntimeSkeletonAtlass::_onBaked);
+    type.Field("Animations", &RuntimeSkeletonAtlass::Animations)
+        .Field("Graphics", &RuntimeSkeletonAtlass::Graphics)
+        .Field("_onBaked", &RuntimeSkeletonAtlass::_onBaked);
 }
 
 void RuntimeSkeletonAtlass::OnFirstFrame() {
     BakedAssets::Sweep();
     SkeletonAtlasBuilder::Bake(std::vector<SkeletonAnimation*>(Animations.begin(), Animations.end()));
+    SkeletonAtlasBuilder::Bake(std::vector<SkeletonGraphic*>(Graphics.begin(), Graphics.end()));
     _onBaked();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 
 namespace bb {
 
@@ -10,6 +11,8 @@ public:
     static void Describe(Type<RuntimeSkeletonAtlass>& type);
 
     std::vector<Ref<SkeletonAnimation>> Animations;
+    // Skeletons on screens; they keep their animations and skins.
+    std::vector<Ref<SkeletonGraphic>> Graphics;
 
 private:
     void OnFirstFrame() override;

@@ -26,6 +26,18 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
     pages.Complete();
 }
 
+void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
+    AtlassBuilder pages;
+    SkeletonAtlasBuilder builder(pages);
+    for (SkeletonGraphic* graphic : graphics) {
+        if (graphic && graphic->GetData()) {
+            graphic->UsePicturesOf(builder.GetReplacements(*graphic->GetData()));
+            BakedAssets::Keep(builder._products, *graphic);
+        }
+    }
+    pages.Complete();
+}
+
 bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
     return std::ranges::all_of(data.Pictures(), [](const Sprite* picture) {
         return std::max(OwnTexture(*picture)->Width(), OwnTexture(*picture)->Height()) <= MAX_PICTURE_SIDE;

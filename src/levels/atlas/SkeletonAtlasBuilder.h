@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "levels/atlas/AtlassBuilder.h"
 
 namespace bb {
@@ -15,6 +16,8 @@ public:
 
     // Gives each skeleton its replacement data, on pages that they share, and starts it afresh.
     static void Bake(std::span<SkeletonAnimation* const> skeletons);
+    // The same for skeletons on screens, which play on as they were: a screen may have chosen their animations.
+    static void Bake(std::span<SkeletonGraphic* const> graphics);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);
 

@@ -5,6 +5,7 @@
 #include "engine/render/shape/SpriteShapeController.h"
 #include "engine/ui/Image.h"
 #include "levels/atlas/BakeUIAtlas.h"
+#include "levels/atlas/RuntimeSkeletonAtlass.h"
 #include "levels/atlas/SkeletonAtlasBuilder.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
@@ -111,6 +112,26 @@ TEST_F(BakingTest, AScreenLooksTheSameInFewerDrawCalls) {
     EXPECT_TRUE(OnAtlas(Find<Image>("Plain").GetSprite()));
     EXPECT_TRUE(OnAtlas(Find<Image>("Hidden").GetSprite()));
     EXPECT_FALSE(OnAtlas(Find<Image>("Wide").GetSprite()));
+}
+
+TEST_F(BakingTest, ASkeletonOnAScreenPlaysOnFromAPage) {
+    Load(R"(
+- use: ScreenCanvas
+  children:
+    - {name: Mole, SkeletonGraphic: {Skeleton: MerchantSkeleton, Animation: idle}}
+)");
+    auto& mole = Find<SkeletonGraphic>("Mole");
+    mole.PlayLooped("wave");
+    Time::SetScale(0);
+    Frame();
+    const Bitmap before = TakePicture();
+    const int callsBefore = Rendering::DrawCalls();
+    Find("ScreenCanvas").Add<RuntimeSkeletonAtlass>().Graphics = {&mole};
+    Frame();
+    EXPECT_LT(DifferingShare(before, TakePicture(), FILTERING), FEW);
+    EXPECT_LT(Rendering::DrawCalls(), callsBefore);
+    EXPECT_TRUE(OnAtlas(mole.PictureIn("head")));
+    EXPECT_EQ(mole.State().CurrentName(), "wave");
 }
 
 } // namespace

@@ -56,6 +56,14 @@ void AnimatedSkeleton::Initialize(SkeletonData* data, const std::string& skinNam
     }
 }
 
+void AnimatedSkeleton::UsePicturesOf(SkeletonData& copy) {
+    SetUpOnce();
+    _data = &copy;
+    if (const Skin* same = copy.FindSkin(_skin.Name)) {
+        _skin = *same;
+    }
+}
+
 AnimationState& AnimatedSkeleton::State() {
     SetUpOnce();
     return _state;

@@ -21,6 +21,9 @@ public:
     void Initialize(SkeletonData* data, const std::string& skinName);
     // The same, in the starting skin.
     void Initialize(SkeletonData* data) { Initialize(data, _startingSkin); }
+    // Takes data that differs from its own only in the pictures, as an atlas copy does, and plays on as it was. A skin
+    // of the copy's that has the worn skin's name takes its place.
+    void UsePicturesOf(SkeletonData& copy);
 
     AnimationState& State();
     // These play on track 0.
