@@ -81,7 +81,8 @@ TEST_F(SheetTest, CopiesFarApartAreDrawnAsIfInPlace) {
 
     const Bitmap picture = TakePicture();
     for (int i = 0; i < COPIES; ++i) {
-        EXPECT_TRUE(ShowsQuarters(picture, {static_cast<float>(i - COPIES / 2), 0})) << i;
+        const int x = i - COPIES / 2;
+        EXPECT_TRUE(ShowsQuarters(picture, {static_cast<float>(x), 0})) << i;
     }
     EXPECT_TRUE(ShowsQuarters(picture, {0, 2}));
     EXPECT_EQ(Rendering::DrawCalls(), 2);
