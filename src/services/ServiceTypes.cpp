@@ -60,7 +60,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<LeaderboardElement>();
     types.Add<LeaderboardElementDetails>();
     types.Add<LeaderboardPopup>();
-    types.Add<LeaderboardElementUpdater>();
+    types.AddForCode<LeaderboardElementUpdater>();
 }
 
 } // namespace bb

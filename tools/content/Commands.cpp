@@ -85,7 +85,7 @@ int UnusedCommand(const std::string& sourceFolder) {
     for (const auto& [name, type] : TypeRegistry::Shared().All()) {
         const std::unique_ptr<Tracked> sample = type->Create != nullptr ? type->Create() : nullptr;
         const bool canBeUsed = dynamic_cast<Component*>(sample.get()) || dynamic_cast<Asset*>(sample.get());
-        if (canBeUsed && !type->UsedByContent) {
+        if (canBeUsed && !type->UsedByContent && !TypeRegistry::Shared().IsForCode(name)) {
             fmt::print("{}\n", name);
         }
     }

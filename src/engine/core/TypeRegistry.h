@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -19,17 +20,26 @@ public:
     TypeRegistry& Add() {
         return Add(typeid(T), TypeOf<T>());
     }
+    // A type that code adds to objects as it runs, so that no content needs to name it.
+    template <class T>
+    TypeRegistry& AddForCode() {
+        Add<T>();
+        _forCode.insert(TypeOf<T>().Name);
+        return *this;
+    }
 
     const TypeInfo* Find(std::string_view name) const;
     // The description of the object's exact type, if that is registered.
     const TypeInfo* Of(const Tracked& object) const;
     const ByName& All() const { return _byName; }
+    bool IsForCode(std::string_view name) const { return _forCode.contains(name); }
 
 private:
     TypeRegistry& Add(std::type_index type, const TypeInfo& info);
 
     ByName _byName;
     std::map<std::type_index, const TypeInfo*> _byType;
+    std::set<std::string, std::less<>> _forCode;
 };
 
 } // namespace bb

@@ -14,7 +14,7 @@ void RegisterAtlasTypes(TypeRegistry& types) {
     types.Add<BakeUIAtlas>();
     types.Add<BuildRuntimeAtlasesBehaviour>();
     types.Add<OptimizeLevel>();
-    types.Add<ParticleCuller>();
+    types.AddForCode<ParticleCuller>();
     types.Add<ParticleSystemCulling>();
     types.Add<ParticleSystemSimulator>();
     types.Add<RuntimeSkeletonAtlass>();

@@ -12,7 +12,7 @@ void RegisterSkeletonTypes(TypeRegistry& types) {
     types.Add<SkeletonData>();
     types.Add<SkeletonAnimation>();
     types.Add<SkeletonGraphic>();
-    types.Add<SkeletonFixedTimestep>();
+    types.AddForCode<SkeletonFixedTimestep>();
 }
 
 } // namespace bb

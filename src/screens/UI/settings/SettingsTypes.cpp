@@ -26,7 +26,7 @@ void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<AudioMuteOnEnableDisable>();
     types.Add<AudioMuteOnPopup>();
     types.Add<AudioMuteOnView>();
-    types.Add<UIViewTracker>();
+    types.AddForCode<UIViewTracker>();
     types.Add<UIViewTrackerAdder>();
 }
 
