@@ -24,7 +24,6 @@ public:
 
     // How far game time is past the last fixed step, from 0 to 1.
     static float FixedFraction() { return static_cast<float>(_unstepped / FIXED_STEP); }
-    static bool InFixedStep() { return _inFixedStep; }
 
 private:
     friend class FrameLoop;

@@ -42,8 +42,6 @@ public:
         Event<Arg...>::operator()(arg...);
     }
 
-    bool HasCalls() const { return !_calls.IsEmpty(); }
-
 private:
     friend struct Codec<DesignerEventOf>;
 

@@ -34,7 +34,6 @@ public:
     // The names from the root down, for log lines.
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
 

@@ -14,7 +14,6 @@ public:
     explicit Scene(std::string name);
 
     const std::string& Name() const { return _name; }
-    std::vector<Object*> Roots() const { return _top.Children(); }
     // The unseen object that holds the roots; they do not report it as their parent.
     Object& Top() { return _top; }
 
