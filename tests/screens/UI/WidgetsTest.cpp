@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Popup.h"
@@ -71,6 +72,15 @@ TEST_F(WidgetsTest, AutoFaderShowsOneCoverAndAlwaysLiftsIt) {
 
     fader.FadeIn();
     fader.SetEnabled(false);
+    Advance(2);
+    EXPECT_TRUE(Popup::All().empty());
+
+    // A tester may put the cover up from the paused settings; it still comes down.
+    fader.SetEnabled(true);
+    Time::SetScale(0);
+    fader.StartFade();
+    Advance(0.5);
+    EXPECT_EQ(Popup::All().size(), 1U);
     Advance(2);
     EXPECT_TRUE(Popup::All().empty());
 }

@@ -1,5 +1,6 @@
 #include "screens/UI/widgets/Faders.h"
 
+#include "engine/core/Wait.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/UiTweens.h"
@@ -34,6 +35,25 @@ void AutoFader::Describe(Type<AutoFader>& type) {
         .Action("FadeOut", &AutoFader::FadeOut);
 }
 
+void AutoFader::StartFade() {
+    Keep(FadeInAfterDelay());
+}
+
+Task<> AutoFader::FadeInAfterDelay() {
+    co_await RealSeconds(_delay);
+    FadeIn();
+}
+
+Task<> AutoFader::FadeOutAfterPause() {
+    co_await RealSeconds(_pauseTime);
+    FadeOut();
+}
+
+void AutoFader::Keep(Task<> wait) {
+    std::erase_if(_waits, [](const Task<>& kept) { return kept.IsDone(); });
+    _waits.push_back(std::move(wait));
+}
+
 void AutoFader::FadeIn() {
     if (_popup) {
         return;
@@ -42,7 +62,7 @@ void AutoFader::FadeIn() {
     if (Object* animation = _popup ? _popup->GetObject().FindBelow("Loading Animation") : nullptr) {
         animation->SetLocalScale({0, 0});
     }
-    CallAfter(_pauseTime, "FadeOut", &AutoFader::FadeOut);
+    Keep(FadeOutAfterPause());
 }
 
 void AutoFader::FadeOut() {
@@ -53,7 +73,10 @@ void AutoFader::FadeOut() {
 
 // Nothing else would lift a cover that is up.
 void AutoFader::OnDisable() {
-    CancelAllCalls();
+    for (Task<>& wait : _waits) {
+        wait.Cancel();
+    }
+    _waits.clear();
     FadeOut();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 
 namespace bb {
@@ -28,16 +31,21 @@ class AutoFader final : public Component {
 public:
     static void Describe(Type<AutoFader>& type);
 
-    void StartFade() { CallAfter(_delay, "FadeIn", &AutoFader::FadeIn); }
+    void StartFade();
     void FadeIn();
     void FadeOut();
 
 private:
     void OnDisable() override;
+    // The waits run on real time: a cover put up while the game is paused must still come down.
+    Task<> FadeInAfterDelay();
+    Task<> FadeOutAfterPause();
+    void Keep(Task<> wait);
 
     float _delay = 0;
     float _pauseTime = 0;
     Ref<Popup> _popup;
+    std::vector<Task<>> _waits;
 };
 
 } // namespace bb
