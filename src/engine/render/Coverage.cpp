@@ -83,6 +83,51 @@ void AddStrips(const Bitmap& bitmap, Rows within, std::vector<Rect>& strips) {
     }
 }
 
+bool OpaqueBetween(const Bitmap& bitmap, int left, int right, int bottom, int top) {
+    for (int y = bottom; y < top; ++y) {
+        if (AnyInRow(bitmap, y, left, right, [](Pixel pixel) { return pixel.A != OPAQUE; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Grows a rectangle from the centre pixel for as long as every side it takes in is opaque.
+Rect OpaqueCore(const Bitmap& bitmap) {
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    int left = width / 2;
+    int bottom = height / 2;
+    int right = left + 1;
+    int top = bottom + 1;
+    if (!OpaqueBetween(bitmap, left, right, bottom, top)) {
+        return {};
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (left > 0 && OpaqueBetween(bitmap, left - 1, left, bottom, top)) {
+            --left;
+            grew = true;
+        }
+        if (right < width && OpaqueBetween(bitmap, right, right + 1, bottom, top)) {
+            ++right;
+            grew = true;
+        }
+        if (bottom > 0 && OpaqueBetween(bitmap, left, right, bottom - 1, bottom)) {
+            --bottom;
+            grew = true;
+        }
+        if (top < height && OpaqueBetween(bitmap, left, right, top, top + 1)) {
+            ++top;
+            grew = true;
+        }
+    }
+    left += left > 0 ? MARGIN : 0;
+    right -= right < width ? MARGIN : 0;
+    const Rows rows{bottom + (bottom > 0 ? MARGIN : 0), top - (top < height ? MARGIN : 0)};
+    return left < right && rows.Count() > 0 ? Fractions(bitmap, left, right, rows) : Rect{};
+}
+
 bool HasPaintOnRim(const Bitmap& bitmap) {
     const auto strong = [](Pixel pixel) { return pixel.A > OPAQUE / 2; };
     for (int y = 0; y < bitmap.Height(); ++y) {
@@ -106,6 +151,7 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
     for (const Rect& strip : coverage.Blended) {
         coverage.Painted = coverage.Painted.Including(strip);
     }
+    coverage.Core = OpaqueCore(bitmap);
     coverage.ReachesRim = HasPaintOnRim(bitmap);
     return coverage;
 }

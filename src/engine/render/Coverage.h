@@ -18,6 +18,9 @@ struct Coverage {
     Rect Solid;
     // The paint outside the band.
     std::vector<Rect> Blended;
+    // A fully opaque rectangle around the centre, short of the filtering margin; may be empty. It holds the middle of
+    // a framed panel.
+    Rect Core;
     // Strong paint lies on the picture's rim, as on a tile that must meet its neighbour.
     bool ReachesRim = false;
 };

@@ -15,6 +15,8 @@ namespace {
 // on the opaque band.
 constexpr float STRIPS_FROM = 200 * 200;
 constexpr float OPAQUE_FROM = 256 * 256;
+// The middle of a framed panel is one quad already, so a smaller one pays.
+constexpr float OPAQUE_MIDDLE_FROM = 128 * 128;
 constexpr float MAX_TILES = 16384;
 
 Rect PartOf(const Rect& whole, const Rect& part) {
@@ -79,12 +81,17 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float sc
     const Vec2 uvPerUnit = uv.Size() / sprite.Size();
     const std::array places{area.Min, area.Min + low * fitted, area.Max - high * fitted, area.Max};
     const std::array uvs{uv.Min, uv.Min + low * uvPerUnit, uv.Max - high * uvPerUnit, uv.Max};
+    const Rect& core = sprite.Paint().Core;
+    const Rect middle{low / sprite.Size(), Vec2(1) - high / sprite.Size()};
+    const bool solidMiddle = core.Contains(middle.Min) && core.Contains(middle.Max) &&
+                             AreaOf(list.State.Transform.Bounds({places[1], places[2]})) >= OPAQUE_MIDDLE_FROM;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
+            const Fill fill = row == 1 && column == 1 && solidMiddle ? Fill::Opaque : Fill::Blended;
             if (cell.Size().x > 0 && cell.Size().y > 0) {
                 list.DrawQuad(*sprite.GetTexture(), cell,
-                              {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color);
+                              {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color, fill);
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
@@ -78,6 +79,29 @@ TEST_F(DrawingTest, SlicedAndTiledSpritesKeepTheirScale) {
     EXPECT_TRUE(Shows(picture, {2.1f, 0.5f}, RED_PIXEL));
     EXPECT_TRUE(Shows(picture, {3.4f, 0.5f}, BLUE_PIXEL));
     EXPECT_TRUE(Shows(picture, {3.6f, 0.5f}, BLACK_PIXEL));
+}
+
+TEST_F(DrawingTest, OnlyAFullyOpaqueMiddleOfAPanelIsDrawnUnblended) {
+    // A clear rim round a red frame round a blue middle; the flaw is a faint pixel of the middle, off its centre.
+    struct Case {
+        const char* Name;
+        std::optional<Vec2> Flaw;
+        bool Opaque;
+    };
+    for (const Case& test : {Case{"solid", {}, true}, Case{"flawed", Vec2{30, 60}, false}}) {
+        Bitmap pixels(100, 100);
+        pixels.Paste({90, 90, RED_PIXEL}, 5, 5);
+        pixels.Paste({60, 60, BLUE_PIXEL}, 20, 20);
+        if (test.Flaw) {
+            pixels.Paste({1, 1, {0, 0, 128, 128}}, static_cast<int>(test.Flaw->x), static_cast<int>(test.Flaw->y));
+        }
+        const Sprite& panel = AddSprite(test.Name, pixels, {0.5f, 0.5f}, {25, 25, 25, 25});
+        DrawList list;
+        list.Reset({640, 360});
+        DrawSliced(list, panel, {{0, 0}, {400, 300}}, 1, Color::White());
+        const auto opaque = std::ranges::count_if(list.Batches(), [](const DrawBatch& batch) { return batch.Opaque; });
+        EXPECT_EQ(opaque, test.Opaque ? 1 : 0) << test.Name;
+    }
 }
 
 TEST_F(DrawingTest, LightsColourLitSpritesAndGlow) {
