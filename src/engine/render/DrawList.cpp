@@ -84,8 +84,8 @@ void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> ver
         _vertices.resize(first);
         return;
     }
-    // A piece that its clip does not cut can share a call with unclipped ones.
-    const Rect clip = Encloses(State.Clip, bounds) ? Rect{{0, 0}, _size} : State.Clip;
+    // A piece that its clip does not cut can share a call with any whose clip leaves it whole.
+    const std::optional<Rect> clip = Encloses(State.Clip, bounds) ? std::nullopt : std::optional(State.Clip);
     DrawBatch& batch = BatchFor(texture, clip, opaque, bounds);
     for (const std::uint16_t index : indices) {
         batch.Indices.push_back(static_cast<std::uint32_t>(first + index));
@@ -112,12 +112,13 @@ Pixel DrawList::Pack(Color color) const {
             ToByte(State.Additive ? 0 : alpha)};
 }
 
-DrawBatch& DrawList::BatchFor(const Texture& texture, const Rect& clip, bool opaque, const Rect& bounds) {
+DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque,
+                              const Rect& bounds) {
     const std::size_t oldest = std::max(_captured.value_or(0), _batchCount - std::min(_batchCount, LOOK_BACK));
     for (std::size_t i = _batchCount; i > oldest; --i) {
         DrawBatch& batch = _batches[i - 1];
         if (batch.Picture.get() == &texture && batch.Opaque == opaque && batch.Filter == State.Filter &&
-            batch.Clip == clip) {
+            (clip ? batch.Clip == *clip : Encloses(batch.Clip, bounds))) {
             batch.Bounds = batch.Bounds.Including(bounds);
             return batch;
         }
@@ -132,7 +133,7 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const Rect& clip, bool opa
     batch.Picture = texture.shared_from_this();
     batch.Filter = State.Filter;
     batch.Opaque = opaque;
-    batch.Clip = clip;
+    batch.Clip = clip.value_or(Rect{{0, 0}, _size});
     batch.Bounds = bounds;
     return batch;
 }

@@ -59,7 +59,8 @@ public:
 
 private:
     Pixel Pack(Color color) const;
-    DrawBatch& BatchFor(const Texture& texture, const Rect& clip, bool opaque, const Rect& bounds);
+    // With no clip, the piece is whole inside its own.
+    DrawBatch& BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque, const Rect& bounds);
 
     Vec2 _size{};
     std::vector<ScreenVertex> _vertices;
