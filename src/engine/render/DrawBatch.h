@@ -26,6 +26,8 @@ struct DrawBatch {
     const Material* Filter = nullptr;
     bool Opaque = false;
     Rect Clip;
+    // No clip cuts any of its pieces, so any clip that holds its bounds would do as well.
+    bool Whole = false;
     // Holds every triangle.
     Rect Bounds;
     std::vector<std::uint32_t> Indices;

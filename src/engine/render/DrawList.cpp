@@ -118,7 +118,12 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>&
     for (std::size_t i = _batchCount; i > oldest; --i) {
         DrawBatch& batch = _batches[i - 1];
         if (batch.Picture.get() == &texture && batch.Opaque == opaque && batch.Filter == State.Filter &&
-            (clip ? batch.Clip == *clip : Encloses(batch.Clip, bounds))) {
+            (clip ? batch.Clip == *clip || (batch.Whole && Encloses(*clip, batch.Bounds))
+                  : Encloses(batch.Clip, bounds))) {
+            if (clip) {
+                batch.Clip = *clip;
+                batch.Whole = false;
+            }
             batch.Bounds = batch.Bounds.Including(bounds);
             return batch;
         }
@@ -134,6 +139,7 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>&
     batch.Filter = State.Filter;
     batch.Opaque = opaque;
     batch.Clip = clip.value_or(Rect{{0, 0}, _size});
+    batch.Whole = !clip;
     batch.Bounds = bounds;
     return batch;
 }

@@ -184,27 +184,29 @@ TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {
 }
 
 TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
-    // Pieces that the clip leaves whole share the call of those it cuts, but not one that lies outside it.
+    // Pieces that the clip leaves whole share the call of those it cuts, before or after them, but not one that lies
+    // outside it.
     class Clipped final : public Renderer {
         Rect Bounds() const override { return EVERYWHERE; }
         void Draw(DrawList& list) override {
             const Rect everywhere = list.State.Clip;
             list.ClipTo({{0, 0}, {4, 4}});
             list.ClipTo({{2, -9}, {9, 9}});
-            list.DrawQuad(*Texture::White(), {{-5, -5}, {5, 5}}, WHOLE_TEXTURE, {});
-            list.DrawQuad(*Texture::White(), {{2.5f, 0.5f}, {3.5f, 1.5f}}, WHOLE_TEXTURE, {0, 0, 1, 1});
-            list.DrawQuad(*Texture::White(), {{-5, 1}, {5, 1.2f}}, WHOLE_TEXTURE, {});
+            list.DrawQuad(*Texture::White(), {{2.5f, 2.5f}, {3.5f, 3.5f}}, WHOLE_TEXTURE, {0, 0, 1, 1});
+            list.DrawQuad(*Texture::White(), {{-5, -5}, {5, 2}}, WHOLE_TEXTURE, {});
+            list.DrawQuad(*Texture::White(), {{2.2f, 0.2f}, {2.6f, 0.6f}}, WHOLE_TEXTURE, {});
+            list.DrawQuad(*Texture::White(), {{-5, 3}, {5, 3.2f}}, WHOLE_TEXTURE, {});
             list.State.Clip = everywhere;
             list.DrawQuad(*Texture::White(), {{-4, -4}, {-3, -3}}, WHOLE_TEXTURE, {});
         }
     };
     Object::Create("Clipped").Add<Clipped>();
     const Bitmap picture = TakePicture();
-    EXPECT_TRUE(Shows(picture, {3, 3}, WHITE_PIXEL));
-    EXPECT_TRUE(Shows(picture, {3, 0.75f}, BLUE_PIXEL));
-    EXPECT_TRUE(Shows(picture, {3, 1.1f}, WHITE_PIXEL));
-    EXPECT_TRUE(Shows(picture, {1, 3}, BLACK_PIXEL));
-    EXPECT_TRUE(Shows(picture, {1, 1.1f}, BLACK_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3, 1}, WHITE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3, 2.75f}, BLUE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {3, 3.1f}, WHITE_PIXEL));
+    EXPECT_TRUE(Shows(picture, {1, 1}, BLACK_PIXEL));
+    EXPECT_TRUE(Shows(picture, {1, 3.1f}, BLACK_PIXEL));
     EXPECT_TRUE(Shows(picture, {3, 4.5f}, BLACK_PIXEL));
     EXPECT_TRUE(Shows(picture, {-3.5f, -3.5f}, WHITE_PIXEL));
     EXPECT_EQ(Rendering::DrawCalls(), 2);
