@@ -15,8 +15,8 @@ namespace {
 // on the opaque band.
 constexpr float STRIPS_FROM = 200 * 200;
 constexpr float OPAQUE_FROM = 256 * 256;
-// The middle of a framed panel is one quad already, so a smaller one pays.
-constexpr float OPAQUE_MIDDLE_FROM = 128 * 128;
+// A slice of a framed panel is a quad of its own already, so a smaller one pays.
+constexpr float OPAQUE_SLICE_FROM = 128 * 128;
 constexpr float MAX_TILES = 16384;
 
 Rect PartOf(const Rect& whole, const Rect& part) {
@@ -81,18 +81,38 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float sc
     const Vec2 uvPerUnit = uv.Size() / sprite.Size();
     const std::array places{area.Min, area.Min + low * fitted, area.Max - high * fitted, area.Max};
     const std::array uvs{uv.Min, uv.Min + low * uvPerUnit, uv.Max - high * uvPerUnit, uv.Max};
+    const std::array fractions{Vec2(0), low / sprite.Size(), Vec2(1) - high / sprite.Size(), Vec2(1)};
     const Rect& core = sprite.Paint().Core;
-    const Rect middle{low / sprite.Size(), Vec2(1) - high / sprite.Size()};
-    const bool solidMiddle = core.Contains(middle.Min) && core.Contains(middle.Max) &&
-                             AreaOf(list.State.Transform.Bounds({places[1], places[2]})) >= OPAQUE_MIDDLE_FROM;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
-            const Fill fill = row == 1 && column == 1 && solidMiddle ? Fill::Opaque : Fill::Blended;
-            if (cell.Size().x > 0 && cell.Size().y > 0) {
-                list.DrawQuad(*sprite.GetTexture(), cell,
-                              {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color, fill);
+            const Rect cellUv{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
+            const Rect share{{fractions[column].x, fractions[row].y}, {fractions[column + 1].x, fractions[row + 1].y}};
+            if (!(cell.Size().x > 0 && cell.Size().y > 0 && share.Size().x > 0 && share.Size().y > 0)) {
+                continue;
             }
+            const auto draw = [&](const Rect& part, Fill fill) {
+                const Rect within{(part.Min - share.Min) / share.Size(), (part.Max - share.Min) / share.Size()};
+                if (within.Size().x > 0 && within.Size().y > 0) {
+                    list.DrawQuad(*sprite.GetTexture(), PartOf(cell, within), PartOf(cellUv, within), color, fill);
+                }
+            };
+            // The part of the cell that lies in the opaque core is drawn unblended, the rest round it blended.
+            const Rect solid = share.Intersection(core);
+            const bool pays =
+                solid.Size().x > 0 && solid.Size().y > 0 &&
+                AreaOf(list.State.Transform.Bounds(
+                    PartOf(cell, {(solid.Min - share.Min) / share.Size(), (solid.Max - share.Min) / share.Size()}))) >=
+                    OPAQUE_SLICE_FROM;
+            if (!pays) {
+                draw(share, Fill::Blended);
+                continue;
+            }
+            draw(solid, Fill::Opaque);
+            draw({share.Min, {share.Max.x, solid.Min.y}}, Fill::Blended);
+            draw({{share.Min.x, solid.Max.y}, share.Max}, Fill::Blended);
+            draw({{share.Min.x, solid.Min.y}, {solid.Min.x, solid.Max.y}}, Fill::Blended);
+            draw({{solid.Max.x, solid.Min.y}, {share.Max.x, solid.Max.y}}, Fill::Blended);
         }
     }
 }

@@ -81,14 +81,13 @@ TEST_F(DrawingTest, SlicedAndTiledSpritesKeepTheirScale) {
     EXPECT_TRUE(Shows(picture, {3.6f, 0.5f}, BLACK_PIXEL));
 }
 
-TEST_F(DrawingTest, OnlyAFullyOpaqueMiddleOfAPanelIsDrawnUnblended) {
+TEST_F(DrawingTest, OnlyTheOpaquePartsOfAPanelAreDrawnUnblended) {
     // A clear rim round a red frame round a blue middle; the flaw is a faint pixel of the middle, off its centre.
     struct Case {
         const char* Name;
         std::optional<Vec2> Flaw;
-        bool Opaque;
     };
-    for (const Case& test : {Case{"solid", {}, true}, Case{"flawed", Vec2{30, 60}, false}}) {
+    for (const Case& test : {Case{"solid", {}}, Case{"flawed", Vec2{30, 60}}}) {
         Bitmap pixels(100, 100);
         pixels.Paste({90, 90, RED_PIXEL}, 5, 5);
         pixels.Paste({60, 60, BLUE_PIXEL}, 20, 20);
@@ -98,9 +97,24 @@ TEST_F(DrawingTest, OnlyAFullyOpaqueMiddleOfAPanelIsDrawnUnblended) {
         const Sprite& panel = AddSprite(test.Name, pixels, {0.5f, 0.5f}, {25, 25, 25, 25});
         DrawList list;
         list.Reset({640, 360});
+        // The middle, from 25 to 75 of the picture, is stretched seven times across and five times up.
         DrawSliced(list, panel, {{0, 0}, {400, 300}}, 1, Color::White());
-        const auto opaque = std::ranges::count_if(list.Batches(), [](const DrawBatch& batch) { return batch.Opaque; });
-        EXPECT_EQ(opaque, test.Opaque ? 1 : 0) << test.Name;
+        const Rect flaw{{60, 200}, {67, 205}};
+        Rect opaque;
+        for (const DrawBatch& batch : list.Batches()) {
+            for (std::size_t i = 0; batch.Opaque && i + 2 < batch.Indices.size(); i += 3) {
+                const auto corner = [&](std::size_t which) {
+                    return list.Vertices()[batch.Indices[i + which]].Position;
+                };
+                const Rect triangle = Rect{corner(0), corner(0)}.Including(corner(1)).Including(corner(2));
+                EXPECT_FALSE(test.Flaw && triangle.Overlaps(flaw)) << test.Name;
+                opaque = opaque.Size().x > 0 ? opaque.Including(triangle) : triangle;
+            }
+        }
+        // Most of the middle is solid either way, but never the rim.
+        EXPECT_GT(opaque.Size().x * opaque.Size().y, 200 * 200) << test.Name;
+        EXPECT_TRUE(Rect({{15, 15}, {385, 285}}).Contains(opaque.Min)) << test.Name;
+        EXPECT_TRUE(Rect({{15, 15}, {385, 285}}).Contains(opaque.Max)) << test.Name;
     }
 }
 
