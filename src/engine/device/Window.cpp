@@ -27,8 +27,16 @@ bool Fail(std::string_view what) {
     return false;
 }
 
+// The software rasteriser's 8-bit shortcut for simple shaders is slower on our blended, mipmapped pictures than its
+// general path, and no more exact: a quarter of each frame's processor time goes. It reads this when it starts, and a
+// setting made outside the game wins.
+void TuneSoftwareRasteriser() {
+    setenv("LP_PERF", "no_linear", 0);
+}
+
 // Sizes are in pixels only for the unseen window; a real one on a dense display has more.
 bool CreateWindow(const std::string& title, Uint32 flags) {
+    TuneSoftwareRasteriser();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
