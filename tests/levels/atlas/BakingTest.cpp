@@ -13,9 +13,10 @@
 namespace bb {
 namespace {
 
-// Filtering moves the edges of outlines a little; a wrong or misplaced picture changes far more.
+// Filtering moves the edges of outlines a little, and pages have no smaller copies for pictures shown small; a wrong
+// or misplaced picture changes far more.
 constexpr int FILTERING = 72;
-constexpr float FEW = 0.001f;
+constexpr float FEW = 0.002f;
 
 class BakingTest : public EngineTest {
 protected:
