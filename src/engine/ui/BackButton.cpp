@@ -25,9 +25,10 @@ bool HideNewestPopup() {
 
 Button* FrontBackButton() {
     Button* front = nullptr;
+    const PressTakers takers;
     VisitScreens([&](Object& object, const UiState&) {
         auto* button = object.Get<Button>();
-        if (button && button->AnswersBack && button->IsUsable() && FindPressPoint(object)) {
+        if (button && button->AnswersBack && button->IsUsable() && FindPressPoint(object, takers)) {
             front = button;
         }
     });

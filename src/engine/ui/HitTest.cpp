@@ -22,12 +22,6 @@ bool TakesPresses(const Object& object) {
     });
 }
 
-bool Covers(const Object& object, const UiState& state, Vec2 pixel) {
-    const Affine toScreen = state.ToScreen * object.LocalToWorld();
-    return toScreen.Determinant() != 0 && state.Clip.Contains(pixel) &&
-           RectTransform::LocalRectOf(object).Contains(toScreen.Inverse().Point(pixel));
-}
-
 bool Counts(const Object& object, const Raycaster* tester) {
     return !tester || (tester->IsEnabled() && tester->Accepts(object));
 }
@@ -39,15 +33,29 @@ Affine LocalToPixels(const Object& object) {
 
 } // namespace
 
-Object* HitTest(Vec2 pixel) {
-    Object* front = nullptr;
+PressTakers::PressTakers() {
     VisitScreens([&](Object& object, const UiState& state) {
-        if (state.BlocksPointer && TakesPresses(object) && Covers(object, state, pixel) &&
-            Counts(object, state.HitTester)) {
-            front = &object;
+        if (!state.BlocksPointer || !TakesPresses(object) || !Counts(object, state.HitTester)) {
+            return;
+        }
+        const Affine toScreen = state.ToScreen * object.LocalToWorld();
+        if (toScreen.Determinant() != 0) {
+            _takers.push_back({&object, toScreen.Inverse(), state.Clip, RectTransform::LocalRectOf(object)});
         }
     });
-    return front;
+}
+
+Object* PressTakers::At(Vec2 pixel) const {
+    for (auto taker = _takers.rbegin(); taker != _takers.rend(); ++taker) {
+        if (taker->Clip.Contains(pixel) && taker->Area.Contains(taker->FromScreen.Point(pixel))) {
+            return taker->Hit;
+        }
+    }
+    return nullptr;
+}
+
+Object* HitTest(Vec2 pixel) {
+    return PressTakers().At(pixel);
 }
 
 Vec2 ScreenToLocal(const Object& object, Vec2 pixel) {
@@ -55,6 +63,10 @@ Vec2 ScreenToLocal(const Object& object, Vec2 pixel) {
 }
 
 std::optional<Vec2> FindPressPoint(const Object& object) {
+    return FindPressPoint(object, PressTakers());
+}
+
+std::optional<Vec2> FindPressPoint(const Object& object, const PressTakers& takers) {
     const UiState state = UiStateOf(object);
     const Rect onScreen = LocalToPixels(object).Bounds(RectTransform::LocalRectOf(object));
     const Rect open = onScreen.Intersection(state.Clip).Intersection({{0, 0}, Screen::Size()});
@@ -64,7 +76,7 @@ std::optional<Vec2> FindPressPoint(const Object& object) {
     for (const float y : PROBES) {
         for (const float x : PROBES) {
             const Vec2 pixel = open.Min + open.Size() * Vec2(x, y);
-            if (HandlingObject<PressHandler>(HitTest(pixel)) == &object) {
+            if (HandlingObject<PressHandler>(takers.At(pixel)) == &object) {
                 return pixel;
             }
         }

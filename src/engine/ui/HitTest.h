@@ -4,6 +4,26 @@
 
 namespace bb {
 
+// The objects of the screens that take presses, as they stand when gathered: hit-tests many pixels of an unchanging
+// screen for the price of one look at it.
+class PressTakers {
+public:
+    PressTakers();
+    // The front-most object that takes a press at that screen pixel, or none.
+    Object* At(Vec2 pixel) const;
+
+private:
+    struct Taker {
+        Object* Hit;
+        Affine FromScreen;
+        Rect Clip;
+        Rect Area;
+    };
+
+    // Back to front.
+    std::vector<Taker> _takers;
+};
+
 // The front-most object that takes a press at that screen pixel, or none.
 Object* HitTest(Vec2 pixel);
 
@@ -12,6 +32,7 @@ Vec2 ScreenToLocal(const Object& object, Vec2 pixel);
 
 // A pixel at which a press reaches the object's press handlers; none when it is hidden or covered.
 std::optional<Vec2> FindPressPoint(const Object& object);
+std::optional<Vec2> FindPressPoint(const Object& object, const PressTakers& takers);
 
 // The enabled handlers of a kind on one object.
 template <class Handler>

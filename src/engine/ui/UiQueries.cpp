@@ -65,12 +65,13 @@ std::vector<std::string> UiQueries::OverflowingTexts() {
 
 std::vector<TapTarget> UiQueries::Tappable() {
     std::vector<TapTarget> targets;
+    const PressTakers takers;
     VisitScreens([&](Object& object, const UiState& state) {
         if (!std::ranges::any_of(HandlersOn<PressHandler>(object), &PressHandler::WantsPress) ||
             !IsSeen(object, state)) {
             return;
         }
-        if (const std::optional<Vec2> point = FindPressPoint(object)) {
+        if (const std::optional<Vec2> point = FindPressPoint(object, takers)) {
             targets.push_back({object.Name(), CaptionOf(object), *point});
         }
     });

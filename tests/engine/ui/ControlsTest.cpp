@@ -7,12 +7,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiQueries.h"
 #include "support/ScreenTest.h"
 
 namespace bb {
 namespace {
 
 constexpr Vec2 MIDDLE{640, 360};
+
+// Counts how often what lies beneath it is looked over.
+struct CountLooks final : UiModifier {
+    void Modify(UiState& /*state*/) const override { ++Looks; }
+
+    static inline int Looks = 0;
+};
 
 class ControlsTest : public ScreenTest {
 protected:
@@ -62,6 +70,30 @@ TEST_F(ControlsTest, AWorldCanvasIsHitThroughTheCameraAndItsFilter) {
     EXPECT_EQ(HitTest(MIDDLE), nullptr);
     Find("Map").Add<RefuseFront>();
     EXPECT_EQ(HitTest(pixel), &Find("Back"));
+}
+
+TEST_F(ControlsTest, WhatCanBeTappedIsFoundWhereItShowsWithOneLookOverTheScreen) {
+    LoadOnCanvas(R"([{use: BlankButton, name: Buried, size: [200, 60]}, {use: BlankButton, name: Back},
+                     {use: BlankButton, name: Front, size: [100, 92]}, {use: Dimmer, active: false}])");
+    Find("Canvas").Add<CountLooks>();
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const TapTarget& target : UiQueries::Tappable()) {
+            names.push_back(target.Name);
+            EXPECT_EQ(HitTest(target.Point), &Find(target.Name));
+        }
+        return names;
+    };
+    const int buttons = 3;
+    for (const bool dimmed : {false, true}) {
+        Find("Dimmer").SetActive(dimmed);
+        CountLooks::Looks = 0;
+        const std::vector<std::string> expected =
+            dimmed ? std::vector<std::string>{} : std::vector<std::string>{"Front", "Back"};
+        EXPECT_EQ(names(), expected);
+        // A few looks for each button, not one for each point tried on a covered one.
+        EXPECT_LE(CountLooks::Looks, 3 * buttons + 2) << dimmed;
+    }
 }
 
 TEST_F(ControlsTest, DraggingScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
