@@ -11,6 +11,7 @@ namespace {
 
 constexpr int RGB = 3;
 constexpr int RGBA = 4;
+constexpr std::uint8_t OPAQUE = 255;
 
 std::uint8_t Multiply(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -26,12 +27,18 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
+    int channels = 0;
+    // A picture without alpha (nor a colour made transparent) is taken as it is, sparing a pass that would give every
+    // pixel a whole alpha.
+    const bool opaque = stbi_info_from_memory(data, size, &width, &height, &channels) && channels == RGB &&
+                        bytes.find("tRNS") == std::string_view::npos;
+    const int wanted = opaque ? RGB : RGBA;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, RGBA),
-        stbi_image_free);
+        stbi_load_from_memory(data, size, &width, &height, nullptr, wanted), stbi_image_free);
     if (!decoded) {
         return std::nullopt;
     }
@@ -39,8 +46,18 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     const stbi_uc* from = decoded.get();
     for (int y = height - 1; y >= 0; --y) {
         Pixel* row = &bitmap.At(0, y);
+        if (wanted == RGB) {
+            for (int x = 0; x < width; ++x, from += RGB) {
+                row[x] = {from[0], from[1], from[2], OPAQUE};
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x, from += RGBA) {
-            row[x] = {Multiply(from[0], from[3]), Multiply(from[1], from[3]), Multiply(from[2], from[3]), from[3]};
+            // Multiplying by a whole alpha changes nothing.
+            const bool whole = from[3] == OPAQUE;
+            row[x] = whole ? Pixel{from[0], from[1], from[2], OPAQUE}
+                           : Pixel{Multiply(from[0], from[3]), Multiply(from[1], from[3]), Multiply(from[2], from[3]),
+                                   from[3]};
         }
     }
     return bitmap;
