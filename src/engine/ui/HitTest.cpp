@@ -62,10 +62,6 @@ Vec2 ScreenToLocal(const Object& object, Vec2 pixel) {
     return LocalToPixels(object).Inverse().Point(pixel);
 }
 
-std::optional<Vec2> FindPressPoint(const Object& object) {
-    return FindPressPoint(object, PressTakers());
-}
-
 std::optional<Vec2> FindPressPoint(const Object& object, const PressTakers& takers) {
     const UiState state = UiStateOf(object);
     const Rect onScreen = LocalToPixels(object).Bounds(RectTransform::LocalRectOf(object));

@@ -30,8 +30,8 @@ Object* HitTest(Vec2 pixel);
 // Where a pixel of the screen is in the object's own coordinates.
 Vec2 ScreenToLocal(const Object& object, Vec2 pixel);
 
-// A pixel at which a press reaches the object's press handlers; none when it is hidden or covered.
-std::optional<Vec2> FindPressPoint(const Object& object);
+// A pixel at which a press reaches the object's press handlers; none when it is hidden or covered. The takers are
+// those of the screen as it stands.
 std::optional<Vec2> FindPressPoint(const Object& object, const PressTakers& takers);
 
 // The enabled handlers of a kind on one object.
