@@ -4,11 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/Material.h"
+
 namespace bb {
 namespace {
 
 // How many batches back a piece may travel to join one that shares its texture.
 constexpr std::size_t LOOK_BACK = 12;
+// A filter reads the captured layers with the colours folded in since taken out again, which scales their rounding up
+// by one over this at most. Darker colours after the capture are drawn.
+constexpr float LEAST_SHADE_SINCE_CAPTURE = 0.25f;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -34,8 +39,28 @@ bool SharesArea(const DrawBatch& batch, std::span<const ScreenVertex> vertices, 
     return false;
 }
 
+// Premultiplied colour never exceeds its alpha unless it adds light, and then blending may cut it off at full
+// brightness.
+bool Overflows(Pixel tint) {
+    return std::max({tint.R, tint.G, tint.B}) > tint.A;
+}
+
+// A filter whose factors lie outside these bounds may make colours that the screen cuts off.
+bool Overflows(const Material& filter) {
+    const auto within = [&](const char* property) {
+        const float factor = filter.GetFloat(property, 1);
+        return factor >= 0 && factor <= 1;
+    };
+    return !within(Material::SATURATION) || !within(Material::CONTRAST);
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.Min) && outer.Contains(inner.Max);
+}
+
+// Whether it keeps rectangles upright, so that a rectangle's bounds are the rectangle.
+bool KeepsUpright(const Affine& transform) {
+    return (transform.X.y == 0 && transform.Y.x == 0) || (transform.X.x == 0 && transform.Y.y == 0);
 }
 
 } // namespace
@@ -49,6 +74,10 @@ void DrawList::Reset(Vec2 sizeInPixels) {
     }
     _batchCount = 0;
     _captured.reset();
+    _background = {};
+    _sinceCapture = {};
+    _sealed = 0;
+    _overflows = false;
     State = {};
     State.Clip = {{0, 0}, sizeInPixels};
 }
@@ -59,6 +88,9 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
                                          {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}, color},
                                          {area.Max, uv.Max, color},
                                          {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}, color}}};
+    if (Folds(texture, area, color)) {
+        return;
+    }
     DrawTriangles(texture, corners, INDICES, fill);
 }
 
@@ -72,12 +104,14 @@ void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> ver
     Rect bounds{start, start};
     bool opaque = fill == Fill::Opaque;
     bool shows = false;
+    bool overflows = State.Filter != nullptr && Overflows(*State.Filter);
     for (const Vertex& vertex : vertices) {
         const ScreenVertex placed{State.Transform.Point(vertex.Position), region.Min + vertex.Uv * region.Size(),
                                   Pack(vertex.Tint)};
         bounds = bounds.Including(placed.Position);
         opaque = opaque && placed.Tint.A == 255;
         shows = shows || placed.Tint != Pixel{};
+        overflows = overflows || Overflows(placed.Tint);
         _vertices.push_back(placed);
     }
     if (!shows || State.Clip.Width() <= 0 || State.Clip.Height() <= 0 || !bounds.Overlaps(State.Clip)) {
@@ -86,6 +120,7 @@ void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> ver
     }
     // A piece that its clip does not cut can share a call with any whose clip leaves it whole.
     const std::optional<Rect> clip = Encloses(State.Clip, bounds) ? std::nullopt : std::optional(State.Clip);
+    _overflows = _overflows || overflows;
     DrawBatch& batch = BatchFor(texture, clip, opaque, bounds);
     for (const std::uint16_t index : indices) {
         batch.Indices.push_back(static_cast<std::uint32_t>(first + index));
@@ -104,6 +139,49 @@ float DrawList::PixelsPerUnit() const {
     return std::max(glm::length(State.Transform.X), glm::length(State.Transform.Y));
 }
 
+bool DrawList::Folds(const Texture& texture, const Rect& area, Color color) {
+    // Every pixel's centre lies this far inside the screen.
+    constexpr float INSIDE = 0.25f;
+    const Rect screen = Rect{{0, 0}, _size}.Grown(Vec2(-INSIDE));
+    if (&texture != Texture::White().get() || State.Additive || State.Filter != nullptr ||
+        !KeepsUpright(State.Transform) || !Encloses(State.Clip, screen) ||
+        !Encloses(State.Transform.Bounds(area), screen)) {
+        return false;
+    }
+    const Color mixed = color * State.Tint;
+    const float alpha = std::clamp(mixed.A, 0.0f, 1.0f);
+    if (alpha <= 0) {
+        return true;
+    }
+    const Fold fold{1 - alpha, glm::clamp(Vec3(mixed.R, mixed.G, mixed.B), 0.0f, 1.0f) * alpha};
+    // Folded, what was cut off would show through.
+    if (_overflows && fold.Shade > 0) {
+        return false;
+    }
+    if (_captured) {
+        if (_sinceCapture.Shade * fold.Shade < LEAST_SHADE_SINCE_CAPTURE) {
+            return false;
+        }
+        _sinceCapture = _sinceCapture.Then(fold);
+    }
+    if (fold.Shade == 0) {
+        // Nothing beneath shows through.
+        for (std::size_t i = 0; i < _batchCount; ++i) {
+            _batches[i].Picture.reset();
+            _batches[i].Indices.clear();
+        }
+        _batchCount = 0;
+        _vertices.clear();
+        _overflows = false;
+    }
+    for (std::size_t i = 0; i < _batchCount; ++i) {
+        _batches[i].Folded = _batches[i].Folded.Then(fold);
+    }
+    _background = _background.Then(fold);
+    _sealed = _batchCount;
+    return true;
+}
+
 Pixel DrawList::Pack(Color color) const {
     const Color mixed = color * State.Tint;
     const float alpha = std::clamp(mixed.A, 0.0f, 1.0f);
@@ -114,7 +192,8 @@ Pixel DrawList::Pack(Color color) const {
 
 DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque,
                               const Rect& bounds) {
-    const std::size_t oldest = std::max(_captured.value_or(0), _batchCount - std::min(_batchCount, LOOK_BACK));
+    const std::size_t oldest =
+        std::max({_captured.value_or(0), _sealed, _batchCount - std::min(_batchCount, LOOK_BACK)});
     for (std::size_t i = _batchCount; i > oldest; --i) {
         DrawBatch& batch = _batches[i - 1];
         if (batch.Picture.get() == &texture && batch.Opaque == opaque && batch.Filter == State.Filter &&
@@ -141,6 +220,8 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>&
     batch.Clip = clip.value_or(Rect{{0, 0}, _size});
     batch.Whole = !clip;
     batch.Bounds = bounds;
+    batch.Folded = {};
+    batch.SinceCapture = State.Filter != nullptr ? _sinceCapture : Fold{};
     return batch;
 }
 

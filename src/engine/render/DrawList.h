@@ -29,7 +29,9 @@ struct DrawState {
 // Opaque is a promise that the texture has no transparency there. It is much cheaper on large areas.
 enum class Fill { Blended, Opaque };
 
-// The triangles of one frame, back to front, gathered into as few draw calls as their overlaps allow.
+// The triangles of one frame, back to front, gathered into as few draw calls as their overlaps allow. A plain colour
+// over the whole screen (a dimmer, a fade) is no call of its own: it is folded into everything drawn before it, unless
+// that has light added to it.
 // SpriteDrawing.h and TextLayout draw sprites and text into it.
 class DrawList {
 public:
@@ -54,11 +56,15 @@ public:
     std::span<const ScreenVertex> Vertices() const { return _vertices; }
     std::span<const DrawBatch> Batches() const { return std::span(_batches).first(_batchCount); }
     std::optional<std::size_t> CapturedBatches() const { return _captured; }
+    // What the full-screen colours folded into the list make of the background.
+    const Fold& BackgroundFold() const { return _background; }
 
     DrawState State;
 
 private:
     Pixel Pack(Color color) const;
+    // Whether the quad is a plain colour over the whole screen, which it then folds into what lies beneath.
+    bool Folds(const Texture& texture, const Rect& area, Color color);
     // With no clip, the piece is whole inside its own.
     DrawBatch& BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque, const Rect& bounds);
 
@@ -68,6 +74,13 @@ private:
     std::vector<DrawBatch> _batches;
     std::size_t _batchCount = 0;
     std::optional<std::size_t> _captured;
+    Fold _background;
+    // What was folded into the captured layers after they were captured.
+    Fold _sinceCapture;
+    // No piece joins a batch below this one: those have colours folded in that lie over them but not over later pieces.
+    std::size_t _sealed = 0;
+    // Something drawn may have been cut off at full brightness.
+    bool _overflows = false;
 };
 
 } // namespace bb

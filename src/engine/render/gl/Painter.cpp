@@ -25,6 +25,13 @@ void SetClip(const Rect& clip, Vec2 size) {
               static_cast<GLint>(std::lround(clip.Max.y)) - bottom);
 }
 
+const Program& Made(std::unique_ptr<Program>& program, Program::Kind kind) {
+    if (!program) {
+        program = std::make_unique<Program>(kind);
+    }
+    return *program;
+}
+
 } // namespace
 
 void Painter::Paint(const DrawList& list, Color background) {
@@ -44,7 +51,8 @@ void Painter::Paint(const DrawList& list, Color background) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(background.R, background.G, background.B, 1);
+    const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
@@ -107,16 +115,24 @@ void Painter::Prepare(const DrawBatch& batch, Vec2 size) {
         const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
         texture.Memory->Bind();
         // Coordinates on a sheet whose copies were moved were placed on the surface already.
-        _picture.Use(size, texture.Layout ? WHOLE_TEXTURE : texture.Stored);
+        const Rect stored = texture.Layout ? WHOLE_TEXTURE : texture.Stored;
+        if (batch.Folded == Fold{}) {
+            _picture.Use(size, stored);
+            return;
+        }
+        const Program& folded = Made(batch.Opaque ? _foldedSolid : _folded,
+                                     batch.Opaque ? Program::Kind::FoldedSolidPicture : Program::Kind::FoldedPicture);
+        folded.Use(size, stored);
+        folded.SetFold(batch.Folded);
         return;
     }
-    if (!_greyscale) {
-        _greyscale = std::make_unique<Program>(Program::Kind::Greyscale);
-    }
+    const Program& greyscale = Made(_greyscale, Program::Kind::Greyscale);
     _captured->Bind();
-    _greyscale->Use(size, WHOLE_TEXTURE);
+    greyscale.Use(size, WHOLE_TEXTURE);
+    greyscale.SetFold(batch.Folded);
+    greyscale.SetCaptureFold(batch.SinceCapture);
     for (const char* property : {Material::SATURATION, Material::CONTRAST}) {
-        _greyscale->SetFloat(property, batch.Filter->GetFloat(property, 1));
+        greyscale.SetFloat(property, batch.Filter->GetFloat(property, 1));
     }
 }
 

@@ -28,6 +28,9 @@ private:
     void CaptureLayers(int width, int height);
 
     Program _picture{Program::Kind::Picture};
+    // Made when first needed.
+    std::unique_ptr<Program> _folded;
+    std::unique_ptr<Program> _foldedSolid;
     std::unique_ptr<Program> _greyscale;
     Geometry _geometry;
     TextureStore _textures{_picture, _geometry};

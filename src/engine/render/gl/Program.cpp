@@ -32,17 +32,55 @@ void main() {
     result = texture(picture, uv, -0.6) * tint;
 })";
 
+// Shade and fog are the plain colours drawn over the whole screen later, folded in. The rasteriser is quicker without
+// them, so only batches that have them take them.
+constexpr const char* FOLDED_PICTURE = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+uniform float shade;
+uniform vec3 fog;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = texture(picture, uv, -0.6) * tint;
+    result.rgb = result.rgb * shade + fog * result.a;
+})";
+
+// Unblended, a piece hides what lies beneath wholly, even where filtering left its edge not quite opaque.
+constexpr const char* FOLDED_SOLID_PICTURE = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+uniform float shade;
+uniform vec3 fog;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = texture(picture, uv, -0.6) * tint;
+    result = vec4(result.rgb * shade + fog, 1.0);
+})";
+
+// The captured layers hold the colours folded in over them: the batch's own and those drawn between the capture and
+// it. Taking out the latter and the own fog leaves the layers as drawn times the own shade. The filter is linear in
+// them but for the grey it moves towards, which takes the shade too.
 constexpr const char* GREYSCALE = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 uniform float _Saturation;
 uniform float _Contrast;
+uniform float shade;
+uniform vec3 fog;
+uniform float captureShade;
+uniform vec3 captureFog;
 in vec4 tint;
 out vec4 result;
 void main() {
     vec3 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+    color = (color - shade * captureFog - fog) / captureShade;
     color = mix(vec3(dot(color, vec3(0.299, 0.587, 0.114))), color, _Saturation);
-    result = vec4(mix(vec3(0.5), color, _Contrast), 1.0) * tint;
+    result = vec4(mix(vec3(0.5 * shade), color, _Contrast), 1.0) * tint;
+    result.rgb += fog * result.a;
 })";
 
 void Attach(GLuint program, GLenum stage, const char* source) {
@@ -51,6 +89,20 @@ void Attach(GLuint program, GLenum stage, const char* source) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+}
+
+const char* FragmentSource(Program::Kind kind) {
+    switch (kind) {
+        case Program::Kind::Picture:
+            return PICTURE;
+        case Program::Kind::FoldedPicture:
+            return FOLDED_PICTURE;
+        case Program::Kind::FoldedSolidPicture:
+            return FOLDED_SOLID_PICTURE;
+        case Program::Kind::Greyscale:
+            return GREYSCALE;
+    }
+    return PICTURE;
 }
 
 GLuint Link(const char* fragmentSource) {
@@ -71,9 +123,13 @@ GLuint Link(const char* fragmentSource) {
 } // namespace
 
 Program::Program(Kind kind)
-    : _id(Link(kind == Kind::Picture ? PICTURE : GREYSCALE)),
+    : _id(Link(FragmentSource(kind))),
       _pixelScale(glGetUniformLocation(_id, "pixelScale")),
-      _stored(glGetUniformLocation(_id, "stored")) {}
+      _stored(glGetUniformLocation(_id, "stored")),
+      _shade(glGetUniformLocation(_id, "shade")),
+      _fog(glGetUniformLocation(_id, "fog")),
+      _captureShade(glGetUniformLocation(_id, "captureShade")),
+      _captureFog(glGetUniformLocation(_id, "captureFog")) {}
 
 Program::~Program() {
     glDeleteProgram(_id);
@@ -83,6 +139,16 @@ void Program::Use(Vec2 targetSize, const Rect& stored) const {
     glUseProgram(_id);
     glUniform2f(_pixelScale, 2 / targetSize.x, 2 / targetSize.y);
     glUniform4f(_stored, stored.Min.x, stored.Min.y, stored.Width(), stored.Height());
+}
+
+void Program::SetFold(const Fold& fold) const {
+    glUniform1f(_shade, fold.Shade);
+    glUniform3f(_fog, fold.Fog.r, fold.Fog.g, fold.Fog.b);
+}
+
+void Program::SetCaptureFold(const Fold& fold) const {
+    glUniform1f(_captureShade, fold.Shade);
+    glUniform3f(_captureFog, fold.Fog.r, fold.Fog.g, fold.Fog.b);
 }
 
 void Program::SetFloat(const char* name, float value) const {

@@ -3,13 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawBatch.h"
 
 namespace bb {
 
 // A linked shader program: the one vertex shader for ScreenVertex, and a fragment shader.
 class Program {
 public:
-    enum class Kind { Picture, Greyscale };
+    // A folded picture takes a fold (see Fold); a solid one is drawn unblended.
+    enum class Kind { Picture, FoldedPicture, FoldedSolidPicture, Greyscale };
 
     explicit Program(Kind kind);
     ~Program();
@@ -18,12 +20,20 @@ public:
 
     // `stored` is the part of the texture, in its coordinates, that the bound surface holds.
     void Use(Vec2 targetSize, const Rect& stored) const;
+    // For all but a plain picture.
+    void SetFold(const Fold& fold) const;
+    // For a filter: what was folded into the captured layers before it was drawn, which it takes out again.
+    void SetCaptureFold(const Fold& fold) const;
     void SetFloat(const char* name, float value) const;
 
 private:
     GLuint _id;
     GLint _pixelScale;
     GLint _stored;
+    GLint _shade;
+    GLint _fog;
+    GLint _captureShade;
+    GLint _captureFog;
 };
 
 } // namespace bb
