@@ -24,6 +24,12 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureWrap wrap) {
     return texture;
 }
 
+TexturePtr Texture::ForPasting(int width, int height) {
+    auto texture = std::make_shared<Texture>(width, height);
+    texture->_forPasting = true;
+    return texture;
+}
+
 const TexturePtr& Texture::White() {
     static const TexturePtr white = FromBitmap(Bitmap(4, 4, {255, 255, 255, 255}));
     return white;
@@ -44,11 +50,25 @@ const Coverage& Texture::Paint() const {
 }
 
 void Texture::Paste(const Bitmap& patch, int x, int y) {
-    if (!_bitmap) {
+    if (_bitmap) {
+        _bitmap->Paste(patch, x, y);
+        _coverage.reset();
+        ++_revision;
         return;
     }
-    _bitmap->Paste(patch, x, y);
-    _coverage.reset();
+    if (!_forPasting) {
+        return;
+    }
+    const int left = std::max(x, 0);
+    const int bottom = std::max(y, 0);
+    const int right = std::min(x + patch.Width(), _width);
+    const int top = std::min(y + patch.Height(), _height);
+    if (right <= left || top <= bottom) {
+        return;
+    }
+    Bitmap inside(right - left, top - bottom);
+    inside.Paste(patch, x - left, y - bottom);
+    _patches.push_back({std::move(inside), left, bottom});
     ++_revision;
 }
 

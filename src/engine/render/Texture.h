@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -37,6 +38,8 @@ public:
     Texture(int width, int height, std::string name = {});
     static TexturePtr FromPng(std::string name, int width, int height, TextureWrap wrap, PngReader read);
     static TexturePtr FromBitmap(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
+    // A transparent texture that pictures are pasted onto. What is pasted is kept on the graphics device alone.
+    static TexturePtr ForPasting(int width, int height);
     static const TexturePtr& White();
 
     const std::string& Name() const { return _name; }
@@ -47,24 +50,37 @@ public:
 
     // Decodes the picture when nobody has yet: ask only while drawing.
     const Coverage& Paint() const;
-    // Changes part of a texture that was made from a bitmap.
+    // Changes part of a texture made from a bitmap or for pasting; what falls outside is dropped.
     void Paste(const Bitmap& patch, int x, int y);
+    // Of a texture for pasting: the device has lost what was pasted, and the texture must be filled anew.
+    bool Lost() const { return _lost; }
 
 private:
     friend class RenderTarget;
     friend class TextureStore;
 
+    struct Patch {
+        Bitmap Pixels;
+        int X = 0;
+        int Y = 0;
+    };
+
     Bitmap Decode() const;
     Bitmap TakeDecoded() const;
+    std::vector<Patch> TakePatches() const { return std::exchange(_patches, {}); }
 
     std::string _name;
     int _width;
     int _height;
     TextureWrap _wrap = TextureWrap::Clamp;
-    // The pixels come from one of these three.
+    // The pixels come from one of these four.
     PngReader _readPng;
     std::optional<Bitmap> _bitmap;
     std::vector<TextureCopy> _copies;
+    bool _forPasting = false;
+    // Pasted, and not yet on the device.
+    mutable std::vector<Patch> _patches;
+    mutable bool _lost = false;
     // Grows with every change of the pixels.
     int _revision = 0;
     mutable std::optional<Coverage> _coverage;

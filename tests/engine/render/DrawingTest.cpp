@@ -197,6 +197,53 @@ TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {
     EXPECT_EQ(Rendering::StoredTextures(), 0);
 }
 
+TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhatWasJustShown) {
+    // Each set takes more than the device keeps.
+    const auto large = [] {
+        std::vector<std::unique_ptr<Sprite>> set;
+        for (int i = 0; i < 3; ++i) {
+            set.push_back(Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))));
+        }
+        return set;
+    };
+    const std::vector<std::unique_ptr<Sprite>> first = large();
+    const std::vector<std::unique_ptr<Sprite>> second = large();
+    int reads = 0;
+    const auto small = Sprite::Create(Texture::FromPng("small", 200, 200, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Quarters(200).ToPng();
+    }));
+    Load(R"(
+- {name: Small, at: [0, 0], SpriteRenderer: {}}
+- {name: Large, at: [99, 0], children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}, {SpriteRenderer: {}}]}
+)");
+    Find<SpriteRenderer>("Small").SetSprite(small.get());
+    const auto show = [&](const std::vector<std::unique_ptr<Sprite>>& set) {
+        const auto renderers = Find("Large").GetAllInChildren<SpriteRenderer>();
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            renderers[i]->SetSprite(set[i].get());
+        }
+        Find("Small").SetPosition({99, 0});
+        Find("Large").SetPosition({0, 0});
+        TakePicture();
+        Find("Large").SetPosition({99, 0});
+        Find("Small").SetPosition({0, 0});
+    };
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+
+    Advance(0.5);
+    show(first);
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_EQ(reads, 1);
+
+    Advance(1.5);
+    show(second);
+    const Bitmap again = TakePicture();
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(Shows(again, {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(again, {0.5f, -0.5f}, WHITE_PIXEL));
+}
+
 TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
     // Pieces that the clip leaves whole share the call of those it cuts, before or after them, but not one that lies
     // outside it.

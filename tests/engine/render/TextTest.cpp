@@ -52,5 +52,18 @@ TEST_F(WorldTextTest, DrawsColouredLettersInsideTheirOutline) {
     EXPECT_TRUE(Shows(picture, {2.2f, 0}, BLACK_PIXEL));
 }
 
+TEST_F(WorldTextTest, LettersComeBackAfterLongUnshown) {
+    Screen::SetSize(640, 360);
+    Load(R"(
+- {name: Text, WorldText: {Text: "<color=red>I</color>", Size: 10, Box: [20, 14]}}
+)");
+    EXPECT_TRUE(Shows(TakePicture(), {0, 3}, RED_PIXEL));
+    Find("Text").SetActive(false);
+    Advance(40);
+    TakePicture();
+    Find("Text").SetActive(true);
+    EXPECT_TRUE(Shows(TakePicture(), {0, 3}, RED_PIXEL));
+}
+
 } // namespace
 } // namespace bb

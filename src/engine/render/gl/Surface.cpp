@@ -1,11 +1,17 @@
 #include "engine/render/gl/Surface.h"
 
+#include <algorithm>
+
 namespace bb {
 
 Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format) : _width(width), _height(height) {
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    const std::size_t pixelBytes = format == GL_RGB8 ? 3 : 4;
+    for (int level = 0; level < levels; ++level) {
+        _bytes += static_cast<std::size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * pixelBytes;
+    }
     const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
@@ -21,9 +27,9 @@ void Surface::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _id);
 }
 
-void Surface::Upload(const Bitmap& bitmap, int level) const {
+void Surface::Upload(const Bitmap& bitmap, int level, int x, int y) const {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     &bitmap.At(0, 0));
 }
 

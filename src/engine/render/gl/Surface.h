@@ -18,8 +18,11 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    // Of all its levels.
+    std::size_t Bytes() const { return _bytes; }
     void Bind() const;
-    void Upload(const Bitmap& bitmap, int level = 0) const;
+    // Puts the lower left corner of the bitmap at (x, y) of the level, which must hold all of it.
+    void Upload(const Bitmap& bitmap, int level = 0, int x = 0, int y = 0) const;
 
     // Sends all drawing to a surface for as long as it lives.
     class Target {
@@ -38,6 +41,7 @@ private:
     GLuint _id = 0;
     int _width;
     int _height;
+    std::size_t _bytes = 0;
 };
 
 } // namespace bb

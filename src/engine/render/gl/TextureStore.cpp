@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#include <malloc.h>
 
 #include "engine/core/Time.h"
 #include "engine/render/ScrapSheet.h"
@@ -16,6 +20,10 @@ constexpr double IDLE_SECONDS = 30;
 // Pictures this large are backdrops: never shown small, and soon dropped.
 constexpr int BACKDROP_PIXELS = 512 * 512;
 constexpr double BACKDROP_IDLE_SECONDS = 2;
+// Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
+// the screen it came from are both drawn while one gives way to the other.
+constexpr std::size_t BUDGET_BYTES = std::size_t{40} << 20;
+constexpr double RECENT_SECONDS = 1;
 constexpr int MAX_LEVELS = 4;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
@@ -44,7 +52,19 @@ std::unique_ptr<Surface> UploadWithMipmaps(Bitmap bitmap, TextureWrap wrap) {
 
 } // namespace
 
+TextureStore::~TextureStore() {
+    for (const auto& [texture, entry] : _entries) {
+        if (const std::shared_ptr<const Texture> owner = entry.Owner.lock(); owner && owner->_forPasting) {
+            owner->_lost = true;
+        }
+    }
+}
+
 const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
+    if (const auto found = _entries.find(&texture); found == _entries.end() || found->second.Owner.expired()) {
+        // Room is made first, so that the new textures of a level do not come while all the old ones are still kept.
+        KeepToBudget(Time::RealNow(), &texture);
+    }
     Entry& entry = _entries[&texture];
     if (entry.Owner.expired() || (entry.Revision != texture._revision && !Refresh(texture, entry))) {
         entry = Realise(texture);
@@ -56,18 +76,58 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
 }
 
 void TextureStore::BeginFrame() {
-    const std::size_t forgotten = std::erase_if(_entries, [](const auto& item) {
+    const double now = Time::RealNow();
+    std::size_t forgotten = std::erase_if(_entries, [now](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
         if (!owner) {
             return true;
         }
+        if (owner->_forPasting) {
+            return false;
+        }
         const bool brief = owner->_readPng && IsBackdrop(*entry.Memory);
-        return Time::RealNow() - entry.LastUsed > (brief ? BACKDROP_IDLE_SECONDS : IDLE_SECONDS);
+        return now - entry.LastUsed > (brief ? BACKDROP_IDLE_SECONDS : IDLE_SECONDS);
     });
+    forgotten += KeepToBudget(now);
+    if (_madeNew) {
+        // Decoding and copying leave much of the heap free, which the allocator would otherwise keep.
+        malloc_trim(0);
+        _madeNew = false;
+    }
     if (forgotten > 0) {
         LetGo();
     }
+}
+
+std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
+    std::size_t stored = 0;
+    std::vector<std::pair<double, const Texture*>> idle;
+    for (const auto& [texture, entry] : _entries) {
+        // An entry without memory is being made.
+        if (!entry.Memory || texture == making) {
+            continue;
+        }
+        stored += entry.Memory->Bytes();
+        if (now - entry.LastUsed > RECENT_SECONDS && !texture->_forPasting) {
+            idle.emplace_back(entry.LastUsed, texture);
+        }
+    }
+    if (stored <= BUDGET_BYTES) {
+        return 0;
+    }
+    std::ranges::sort(idle, {}, &std::pair<double, const Texture*>::first);
+    std::size_t forgotten = 0;
+    for (const auto& [lastUsed, texture] : idle) {
+        if (stored <= BUDGET_BYTES) {
+            break;
+        }
+        const auto found = _entries.find(texture);
+        stored -= found->second.Memory->Bytes();
+        _entries.erase(found);
+        ++forgotten;
+    }
+    return forgotten;
 }
 
 void TextureStore::LetGo() {
@@ -86,12 +146,20 @@ void TextureStore::LetGo() {
 }
 
 TextureStore::Entry TextureStore::Realise(const Texture& texture) {
+    _madeNew = true;
     Entry entry;
     if (texture._readPng) {
         entry.Memory = UploadWithMipmaps(texture.TakeDecoded(), texture.Wrap());
     } else if (texture._bitmap) {
         entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap());
         entry.Memory->Upload(*texture._bitmap);
+    } else if (texture._forPasting) {
+        entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap());
+        const Surface::Target target(*entry.Memory);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        UploadPatches(texture, *entry.Memory);
     } else {
         entry = Compose(texture);
     }
@@ -103,11 +171,21 @@ bool TextureStore::Refresh(const Texture& texture, Entry& entry) {
         entry.Memory->Upload(*texture._bitmap);
         return true;
     }
+    if (texture._forPasting) {
+        UploadPatches(texture, *entry.Memory);
+        return true;
+    }
     if (!Grows(texture)) {
         return false;
     }
     MakeNewCopies(texture, entry);
     return true;
+}
+
+void TextureStore::UploadPatches(const Texture& texture, const Surface& surface) {
+    for (const Texture::Patch& patch : texture.TakePatches()) {
+        surface.Upload(patch.Pixels, 0, patch.X, patch.Y);
+    }
 }
 
 Vec2 TextureStore::Place(const Entry& entry, Vec2 uv, std::size_t& hint) {
@@ -182,7 +260,7 @@ void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shif
     _copier.Use(sheet.Size(), source.Layout ? WHOLE_TEXTURE : source.Stored);
     _geometry.Upload(corners, INDICES);
     _geometry.Draw(0, INDICES.size());
-    if (!wasStored) {
+    if (!wasStored && !copy.Source->_forPasting) {
         _entries.erase(copy.Source.get());
     }
 }

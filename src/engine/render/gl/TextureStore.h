@@ -12,7 +12,8 @@ namespace bb {
 class Geometry;
 class Program;
 
-// Keeps the textures in use on the graphics device, and forgets those that are gone or long unused.
+// Keeps the textures in use on the graphics device, and forgets those that are gone, long unused, or unused while
+// the textures take too much memory. What was pasted cannot be made again, and is kept while its texture lives.
 class TextureStore {
 public:
     struct Entry {
@@ -29,6 +30,10 @@ public:
     };
 
     TextureStore(const Program& copier, const Geometry& geometry) : _copier(copier), _geometry(geometry) {}
+    // What was pasted onto textures is lost with the store.
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
 
     // Makes the texture ready. The first call for a texture may draw, and leaves the device's state changed.
     const Entry& Get(const Texture& texture);
@@ -38,11 +43,15 @@ public:
     std::size_t Count() const { return _entries.size(); }
 
 private:
+    // Forgets what has been unused longest while the textures take more than their share, never `making`; says how
+    // many it forgot.
+    std::size_t KeepToBudget(double now, const Texture* making = nullptr);
     // Makes the device free the memory of forgotten textures at once.
     void LetGo();
     Entry Realise(const Texture& texture);
     // False when the entry must be made anew.
     bool Refresh(const Texture& texture, Entry& entry);
+    static void UploadPatches(const Texture& texture, const Surface& surface);
     Entry Compose(const Texture& texture);
     void MakeNewCopies(const Texture& texture, Entry& entry);
     void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
@@ -52,6 +61,7 @@ private:
     std::unordered_map<const Texture*, Entry> _entries;
     // Bound for a draw of nothing.
     std::unique_ptr<Surface> _blank;
+    bool _madeNew = false;
 };
 
 } // namespace bb

@@ -38,6 +38,11 @@ const GlyphCache::Glyph& GlyphCache::Get(FontWeight weight, char32_t code, float
     const int size = RasterSize(pixelSize);
     const float steps =
         std::round(std::clamp(swell, 0.0f, MAX_SWELL) * static_cast<float>(size) * SWELL_STEPS_PER_PIXEL);
+    if (_page && _page->Lost()) {
+        _glyphs.clear();
+        _page.reset();
+        _pageCount = 0;
+    }
     const std::tuple key{weight, code, size, static_cast<int>(steps)};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
@@ -78,7 +83,7 @@ void GlyphCache::OpenPage() {
         _pageCount = 0;
     }
     ++_pageCount;
-    _page = Texture::FromBitmap(Bitmap(PAGE_SIDE, PAGE_SIDE));
+    _page = Texture::ForPasting(PAGE_SIDE, PAGE_SIDE);
     _x = GAP;
     _y = GAP;
     _rowHeight = 0;
