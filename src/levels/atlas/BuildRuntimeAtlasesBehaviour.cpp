@@ -58,14 +58,15 @@ void BuildRuntimeAtlasesBehaviour::Describe(Type<BuildRuntimeAtlasesBehaviour>& 
     type.Field("_inactiveSprites", &BuildRuntimeAtlasesBehaviour::_inactiveSprites);
 }
 
-void BuildRuntimeAtlasesBehaviour::BakeSkeletons() {
-    SkeletonAtlasBuilder::Bake(Scenes::FindAll<SkeletonAnimation>());
+void BuildRuntimeAtlasesBehaviour::BakeSkeletons(Include include) {
+    SkeletonAtlasBuilder::Bake(Scenes::FindAll<SkeletonAnimation>(include));
 }
 
 void BuildRuntimeAtlasesBehaviour::OnFirstFrame() {
     BakedAssets::Sweep();
-    BakeSkeletons();
-    BakeSprites(_inactiveSprites ? Include::Inactive : Include::ActiveOnly);
+    const Include include = _inactiveSprites ? Include::Inactive : Include::ActiveOnly;
+    BakeSkeletons(include);
+    BakeSprites(include);
 }
 
 } // namespace bb

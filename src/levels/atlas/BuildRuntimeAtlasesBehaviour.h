@@ -9,12 +9,12 @@ class BuildRuntimeAtlasesBehaviour final : public Component {
 public:
     static void Describe(Type<BuildRuntimeAtlasesBehaviour>& type);
 
-    static void BakeSkeletons();
+    static void BakeSkeletons(Include include = Include::ActiveOnly);
 
 private:
     void OnFirstFrame() override;
 
-    // Also takes the sprite renderers that wait to be switched on, as the pieces of an endless level do.
+    // Also takes the sprite renderers and skeletons that wait to be switched on, as the pieces of an endless level do.
     bool _inactiveSprites = false;
 };
 

@@ -115,6 +115,24 @@ TEST_F(BakingTest, AScreenLooksTheSameInFewerDrawCalls) {
     EXPECT_FALSE(OnAtlas(Find<Image>("Wide").GetSprite()));
 }
 
+TEST_F(BakingTest, AnEndlessLevelBakesTheSkeletonsOfThePiecesThatWait) {
+    Load(R"(
+- {Camera: {}}
+- name: Waiting
+  active: false
+  children: [{name: Mole, SkeletonAnimation: {Skeleton: MerchantSkeleton, Animation: wave, Loop: true}}]
+- {use: LevelOptimiser, BuildRuntimeAtlasesBehaviour: {_inactiveSprites: true}}
+)");
+    Frame();
+    Find("Waiting").SetActive(true);
+    Frame();
+    auto& mole = Find<SkeletonAnimation>("Mole");
+    EXPECT_TRUE(OnAtlas(mole.PictureIn("head")));
+    EXPECT_EQ(mole.State().CurrentName(), "wave");
+    TakePicture();
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
+}
+
 TEST_F(BakingTest, ASkeletonOnAScreenPlaysOnFromAPage) {
     Load(R"(
 - use: ScreenCanvas
