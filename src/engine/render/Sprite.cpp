@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/content/MediaFile.h"
 #include "engine/core/Type.h"
@@ -94,6 +95,15 @@ const Coverage& Sprite::Paint() const {
 void Sprite::MarkAsCopyOf(const Sprite& original) {
     _size = original._size;
     _original = original.IsWholeTexture() ? original.GetTexture() : original._original;
+}
+
+bool Sprite::IsCopyOf(const Sprite& original) const {
+    const TexturePtr& source = original.IsWholeTexture() ? original.GetTexture() : original._original;
+    const SpriteBorder own = Border();
+    const SpriteBorder theirs = original.Border();
+    return _original && _original == source && _size == original._size && _pivot == original._pivot &&
+           std::tie(own.Left, own.Bottom, own.Right, own.Top) ==
+               std::tie(theirs.Left, theirs.Bottom, theirs.Right, theirs.Top);
 }
 
 bool Sprite::IsWholeTexture() const {

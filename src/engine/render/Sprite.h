@@ -49,6 +49,8 @@ public:
     const TexturePtr& Original() const { return _original; }
     // Declares this sprite a copy of `original` on another texture: it takes its exact size and its paint.
     void MarkAsCopyOf(const Sprite& original);
+    // Whether it was made so from `original`, or from a picture of the same whole texture.
+    bool IsCopyOf(const Sprite& original) const;
 
 private:
     bool IsWholeTexture() const;

@@ -56,6 +56,13 @@ void Image::Describe(Type<Image>& type) {
         .Action("SetFillAmount", +[](Image& image, float amount) { image.FillAmount = amount; });
 }
 
+void Image::SetSprite(Sprite* sprite) {
+    // Code that sets an icon again and again would otherwise undo the baking of a screen.
+    if (!(_sprite && sprite && _sprite->IsCopyOf(*sprite))) {
+        _sprite = sprite;
+    }
+}
+
 void Image::SetNativeSize() {
     if (HasPicture()) {
         GetRect().SetSize(_sprite->Size());

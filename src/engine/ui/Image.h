@@ -15,7 +15,8 @@ public:
     static void Describe(Type<Image>& type);
 
     Sprite* GetSprite() const { return _sprite; }
-    void SetSprite(Sprite* sprite) { _sprite = sprite; }
+    // Keeps a copy of the picture on an atlas page, when it shows one.
+    void SetSprite(Sprite* sprite);
     void SetNativeSize();
 
     void Draw(DrawList& list, const Rect& area) override;

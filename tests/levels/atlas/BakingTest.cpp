@@ -99,8 +99,8 @@ TEST_F(BakingTest, AScreenLooksTheSameInFewerDrawCalls) {
     - {name: Plain, RectTransform: {Size: [900, 500]}, Image: {Color: blue}}
     - {RectTransform: {Size: [700, 400]}, Image: {Sprite: ui/kit/panel}}
     - {RectTransform: {Size: [300, 90]}, Image: {Sprite: ui/kit/button-green}}
-    - {RectTransform: {}, Image: {Sprite: pickups/berry}}
     - {name: Wide, at: [0, 300], RectTransform: {}, Image: {Sprite: wide}}
+    - {name: Berry, RectTransform: {}, Image: {Sprite: pickups/berry}}
     - {name: Hidden, active: false, RectTransform: {}, Image: {Sprite: pickups/jam}}
 )");
     Frame();
@@ -113,6 +113,13 @@ TEST_F(BakingTest, AScreenLooksTheSameInFewerDrawCalls) {
     EXPECT_TRUE(OnAtlas(Find<Image>("Plain").GetSprite()));
     EXPECT_TRUE(OnAtlas(Find<Image>("Hidden").GetSprite()));
     EXPECT_FALSE(OnAtlas(Find<Image>("Wide").GetSprite()));
+
+    // As code that refreshes an icon does.
+    auto& berry = Find<Image>("Berry");
+    berry.SetSprite(&FindAsset<Sprite>("pickups/berry"));
+    EXPECT_TRUE(OnAtlas(berry.GetSprite()));
+    berry.SetSprite(&FindAsset<Sprite>("pickups/jam"));
+    EXPECT_EQ(berry.GetSprite(), &FindAsset<Sprite>("pickups/jam"));
 }
 
 TEST_F(BakingTest, AnEndlessLevelBakesTheSkeletonsOfThePiecesThatWait) {
