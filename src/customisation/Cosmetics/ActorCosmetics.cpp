@@ -124,8 +124,9 @@ void ActorCosmetics::SetDataAsset(SkeletonData* data) {
     if (!skeleton || !data) {
         return;
     }
-    // With the same data it plays on: screens choose an animation first and show the character afterwards.
-    if (skeleton->GetData() == data) {
+    // With the same data it plays on: screens choose an animation first and show the character afterwards. A copy on
+    // an atlas page counts as the same.
+    if (skeleton->GetData() && skeleton->GetData()->IsDrawnFrom(*data)) {
         skeleton->SetSkin(BaseSkinName(*data));
     } else {
         skeleton->Initialize(data, BaseSkinName(*data));

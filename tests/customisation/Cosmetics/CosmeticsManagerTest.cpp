@@ -4,6 +4,7 @@
 #include "customisation/Cosmetics/CosmeticsInfoCollection.h"
 #include "customisation/Cosmetics/CosmeticsTest.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "foundation/Lock/LockAgent.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
@@ -135,6 +136,32 @@ assets:
     EXPECT_EQ(Shown("hat"), "acorn-helmet");
     Play("One");
     EXPECT_EQ(Shown("hat"), "pirate-hat");
+}
+
+TEST_F(CosmeticsManagerTest, AFigureOnAScreenStaysDressedOnItsAtlasPageWhenShownAgain) {
+    PutOn("PellikPirateHat");
+    Load(R"(
+- use: ScreenCanvas
+  RuntimeSkeletonAtlass: {Graphics: [Folk], _onBaked: {target: Folk, do: DressAgain}}
+  children:
+    - {name: Folk, SkeletonGraphic: {Skeleton: PellikSkeleton, Animation: menu-idle},
+       ActorCosmeticsForImage: {_actorInfo: Pellik}}
+)");
+    const auto hat = [] {
+        const Sprite* picture = Find<SkeletonGraphic>("Folk").PictureIn("hat");
+        const bool baked = picture && picture->GetTexture()->Name().starts_with("RuntimeGeneratedAtlass");
+        return (baked ? "baked " : "") +
+               (picture ? picture->AssetName().substr(picture->AssetName().rfind('/') + 1) : "");
+    };
+    Frame();
+    EXPECT_EQ(hat(), "baked pirate-hat");
+    Find("Folk").SetActive(false);
+    Frame();
+    Find("Folk").SetActive(true);
+    Frame();
+    EXPECT_EQ(hat(), "baked pirate-hat");
+    PutOn("PellikAcornHelmet");
+    EXPECT_EQ(hat(), "baked acorn-helmet");
 }
 
 TEST_F(CosmeticsManagerTest, APieceThatDoesNotFitLeavesTheSkinAsItWas) {
