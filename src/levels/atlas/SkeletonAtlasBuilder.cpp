@@ -12,6 +12,14 @@ const TexturePtr& OwnTexture(const Sprite& picture) {
     return picture.Original() ? picture.Original() : picture.GetTexture();
 }
 
+void AddPictures(const Skin& skin, std::set<const Sprite*>& pictures) {
+    for (const auto& [slot, named] : skin.Attachments) {
+        for (const auto& [name, attachment] : named) {
+            pictures.insert(attachment.Picture.Get());
+        }
+    }
+}
+
 } // namespace
 
 void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
@@ -29,6 +37,15 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
 void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
     AtlassBuilder pages;
     SkeletonAtlasBuilder builder(pages);
+    for (const SkeletonGraphic* graphic : graphics) {
+        if (graphic && graphic->GetData()) {
+            AddPictures(graphic->WornSkin(), builder._wanted);
+            // What a slot shows when the worn skin has nothing for it.
+            if (!graphic->GetData()->Skins.empty()) {
+                AddPictures(graphic->GetData()->Skins.front(), builder._wanted);
+            }
+        }
+    }
     for (SkeletonGraphic* graphic : graphics) {
         if (graphic && graphic->GetData()) {
             graphic->UsePicturesOf(builder.GetReplacements(*graphic->GetData()));
@@ -47,7 +64,9 @@ bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
 SkeletonData& SkeletonAtlasBuilder::GetReplacements(SkeletonData& source) {
     const auto [entry, isNew] = _products->Replacements.try_emplace(&source);
     if (isNew && Valid(source)) {
-        entry->second = source.CopyWithPictures([this](Sprite& picture) { return Ref(&Place(picture)); });
+        entry->second = source.CopyWithPictures([this](Sprite& picture) {
+            return _wanted.empty() || _wanted.contains(&picture) ? Ref(&Place(picture)) : Ref(&picture);
+        });
     }
     return entry->second ? *entry->second : source;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 
 #include "engine/animation/skeleton/SkeletonAnimation.h"
@@ -16,7 +17,8 @@ public:
 
     // Gives each skeleton its replacement data, on pages that they share, and starts it afresh.
     static void Bake(std::span<SkeletonAnimation* const> skeletons);
-    // The same for skeletons on screens, which play on as they were: a screen may have chosen their animations.
+    // The same for skeletons on screens, which play on as they were: a screen may have chosen their animations. Only
+    // the pictures of the skins they wear go on the pages; the rest of a wardrobe would fill them for nothing.
     static void Bake(std::span<SkeletonGraphic* const> graphics);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);
@@ -37,6 +39,8 @@ private:
     Sprite& Place(Sprite& picture);
 
     AtlassBuilder& _atlasBuilder;
+    // When not empty, the only pictures that are moved; copies keep the others.
+    std::set<const Sprite*> _wanted;
     std::shared_ptr<Products> _products = std::make_shared<Products>();
 };
 

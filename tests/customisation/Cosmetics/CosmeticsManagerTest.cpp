@@ -160,8 +160,9 @@ TEST_F(CosmeticsManagerTest, AFigureOnAScreenStaysDressedOnItsAtlasPageWhenShown
     Find("Folk").SetActive(true);
     Frame();
     EXPECT_EQ(hat(), "baked pirate-hat");
+    // Only what it wore went on the page.
     PutOn("PellikAcornHelmet");
-    EXPECT_EQ(hat(), "baked acorn-helmet");
+    EXPECT_EQ(hat(), "acorn-helmet");
 }
 
 TEST_F(CosmeticsManagerTest, APieceThatDoesNotFitLeavesTheSkinAsItWas) {

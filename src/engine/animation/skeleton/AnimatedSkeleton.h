@@ -35,6 +35,7 @@ public:
     // An empty name leaves only the default skin; an unknown one is logged.
     void SetSkin(const std::string& name);
     void SetSkin(Skin skin);
+    const Skin& WornSkin() const { return _skin; }
     // The picture that a slot shows now, if any.
     Sprite* PictureIn(std::string_view slot);
 
