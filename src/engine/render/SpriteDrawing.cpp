@@ -83,37 +83,37 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& area, float sc
     const std::array uvs{uv.Min, uv.Min + low * uvPerUnit, uv.Max - high * uvPerUnit, uv.Max};
     const std::array fractions{Vec2(0), low / sprite.Size(), Vec2(1) - high / sprite.Size(), Vec2(1)};
     const Rect& core = sprite.Paint().Core;
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
-            const Rect cellUv{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
-            const Rect share{{fractions[column].x, fractions[row].y}, {fractions[column + 1].x, fractions[row + 1].y}};
-            if (!(cell.Size().x > 0 && cell.Size().y > 0 && share.Size().x > 0 && share.Size().y > 0)) {
-                continue;
-            }
-            const auto draw = [&](const Rect& part, Fill fill) {
-                const Rect within{(part.Min - share.Min) / share.Size(), (part.Max - share.Min) / share.Size()};
-                if (within.Size().x > 0 && within.Size().y > 0) {
-                    list.DrawQuad(*sprite.GetTexture(), PartOf(cell, within), PartOf(cellUv, within), color, fill);
-                }
-            };
-            // The part of the cell that lies in the opaque core is drawn unblended, the rest round it blended.
-            const Rect solid = share.Intersection(core);
-            const bool pays =
-                solid.Size().x > 0 && solid.Size().y > 0 &&
-                AreaOf(list.State.Transform.Bounds(
-                    PartOf(cell, {(solid.Min - share.Min) / share.Size(), (solid.Max - share.Min) / share.Size()}))) >=
-                    OPAQUE_SLICE_FROM;
-            if (!pays) {
-                draw(share, Fill::Blended);
-                continue;
-            }
-            draw(solid, Fill::Opaque);
-            draw({share.Min, {share.Max.x, solid.Min.y}}, Fill::Blended);
-            draw({{share.Min.x, solid.Max.y}, share.Max}, Fill::Blended);
-            draw({{share.Min.x, solid.Min.y}, {solid.Min.x, solid.Max.y}}, Fill::Blended);
-            draw({{solid.Max.x, solid.Min.y}, {share.Max.x, solid.Max.y}}, Fill::Blended);
+    // The middle first: the opaque parts of the frame can then join its call.
+    for (const std::size_t index : {4, 0, 1, 2, 3, 5, 6, 7, 8}) {
+        const std::size_t row = index / 3;
+        const std::size_t column = index % 3;
+        const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
+        const Rect cellUv{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
+        const Rect share{{fractions[column].x, fractions[row].y}, {fractions[column + 1].x, fractions[row + 1].y}};
+        if (!(cell.Size().x > 0 && cell.Size().y > 0 && share.Size().x > 0 && share.Size().y > 0)) {
+            continue;
         }
+        const auto draw = [&](const Rect& part, Fill fill) {
+            const Rect within{(part.Min - share.Min) / share.Size(), (part.Max - share.Min) / share.Size()};
+            if (within.Size().x > 0 && within.Size().y > 0) {
+                list.DrawQuad(*sprite.GetTexture(), PartOf(cell, within), PartOf(cellUv, within), color, fill);
+            }
+        };
+        // The part of the cell that lies in the opaque core is drawn unblended, the rest round it blended.
+        const Rect solid = share.Intersection(core);
+        const bool pays = solid.Size().x > 0 && solid.Size().y > 0 &&
+                          AreaOf(list.State.Transform.Bounds(PartOf(cell, {(solid.Min - share.Min) / share.Size(),
+                                                                           (solid.Max - share.Min) / share.Size()}))) >=
+                              OPAQUE_SLICE_FROM;
+        if (!pays) {
+            draw(share, Fill::Blended);
+            continue;
+        }
+        draw(solid, Fill::Opaque);
+        draw({share.Min, {share.Max.x, solid.Min.y}}, Fill::Blended);
+        draw({{share.Min.x, solid.Max.y}, share.Max}, Fill::Blended);
+        draw({{share.Min.x, solid.Min.y}, {solid.Min.x, solid.Max.y}}, Fill::Blended);
+        draw({{solid.Max.x, solid.Min.y}, {share.Max.x, solid.Max.y}}, Fill::Blended);
     }
 }
 
