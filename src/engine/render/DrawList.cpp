@@ -14,6 +14,9 @@ constexpr std::size_t LOOK_BACK = 12;
 // A filter reads the captured layers with the colours folded in since taken out again, which scales their rounding up
 // by one over this at most. Darker colours after the capture are drawn.
 constexpr float LEAST_SHADE_SINCE_CAPTURE = 0.25f;
+// In pixels. An opaque piece smaller than this, such as the middle of a small panel, is drawn blended rather than take
+// a call of its own, unless it can join an opaque one: it looks the same, and blending it costs little.
+constexpr float SMALL_OPAQUE = 256 * 256;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -192,23 +195,35 @@ Pixel DrawList::Pack(Color color) const {
 
 DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque,
                               const Rect& bounds) {
+    const auto join = [&](DrawBatch& batch) -> DrawBatch& {
+        if (clip) {
+            batch.Clip = *clip;
+            batch.Whole = false;
+        }
+        batch.Bounds = batch.Bounds.Including(bounds);
+        return batch;
+    };
+    const bool mayBlend = opaque && bounds.Width() * bounds.Height() < SMALL_OPAQUE;
+    DrawBatch* blended = nullptr;
     const std::size_t oldest =
         std::max({_captured.value_or(0), _sealed, _batchCount - std::min(_batchCount, LOOK_BACK)});
     for (std::size_t i = _batchCount; i > oldest; --i) {
         DrawBatch& batch = _batches[i - 1];
-        if (batch.Picture.get() == &texture && batch.Opaque == opaque && batch.Filter == State.Filter &&
+        if (batch.Picture.get() == &texture && (batch.Opaque == opaque || mayBlend) && batch.Filter == State.Filter &&
             (clip ? batch.Clip == *clip || (batch.Whole && Encloses(*clip, batch.Bounds))
                   : Encloses(batch.Clip, bounds))) {
-            if (clip) {
-                batch.Clip = *clip;
-                batch.Whole = false;
+            // An opaque call further back is still better.
+            if (batch.Opaque == opaque) {
+                return join(batch);
             }
-            batch.Bounds = batch.Bounds.Including(bounds);
-            return batch;
+            blended = blended ? blended : &batch;
         }
         if (SharesArea(batch, _vertices, bounds)) {
             break;
         }
+    }
+    if (blended) {
+        return join(*blended);
     }
     if (_batchCount == _batches.size()) {
         _batches.emplace_back();
@@ -216,7 +231,7 @@ DrawBatch& DrawList::BatchFor(const Texture& texture, const std::optional<Rect>&
     DrawBatch& batch = _batches[_batchCount++];
     batch.Picture = texture.shared_from_this();
     batch.Filter = State.Filter;
-    batch.Opaque = opaque;
+    batch.Opaque = opaque && !mayBlend;
     batch.Clip = clip.value_or(Rect{{0, 0}, _size});
     batch.Whole = !clip;
     batch.Bounds = bounds;

@@ -118,6 +118,26 @@ TEST_F(DrawingTest, OnlyTheOpaquePartsOfAPanelAreDrawnUnblended) {
     }
 }
 
+TEST_F(DrawingTest, ASmallPanelsMiddleSharesACallRatherThanTakeOne) {
+    Bitmap pixels(100, 100);
+    pixels.Paste({90, 90, RED_PIXEL}, 5, 5);
+    pixels.Paste({60, 60, BLUE_PIXEL}, 20, 20);
+    const Sprite& panel = AddSprite("panel", pixels, {0.5f, 0.5f}, {25, 25, 25, 25});
+    DrawList list;
+    list.Reset({640, 360});
+    // Alone, with its frame.
+    DrawSliced(list, panel, {{0, 0}, {300, 150}}, 1, Color::White());
+    ASSERT_EQ(list.Batches().size(), 1);
+    EXPECT_FALSE(list.Batches().front().Opaque);
+    // On a large panel, with the middle of that, which has a call of its own.
+    list.Reset({640, 360});
+    DrawSliced(list, panel, {{0, 0}, {400, 300}}, 1, Color::White());
+    DrawSliced(list, panel, {{60, 60}, {340, 240}}, 1, Color::White());
+    ASSERT_EQ(list.Batches().size(), 2);
+    EXPECT_TRUE(list.Batches()[0].Opaque);
+    EXPECT_EQ(list.Batches()[0].Indices.size(), 12);
+}
+
 TEST_F(DrawingTest, LightsColourLitSpritesAndGlow) {
     Load(R"(
 assets:
