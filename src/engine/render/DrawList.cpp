@@ -94,6 +94,20 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
     if (Folds(texture, area, color)) {
         return;
     }
+    // What an opaque quad hides from edge to edge need not be drawn at all, as under a cutscene's sky.
+    const Rect screen{{0, 0}, _size};
+    if (fill == Fill::Opaque && !_captured && State.Filter == nullptr && KeepsUpright(State.Transform) &&
+        Pack(color).A == 255 && Encloses(State.Clip, screen) && Encloses(State.Transform.Bounds(area), screen)) {
+        for (std::size_t i = 0; i < _batchCount; ++i) {
+            _batches[i].Picture.reset();
+            _batches[i].Indices.clear();
+        }
+        _batchCount = 0;
+        _vertices.clear();
+        _background = {};
+        _sealed = 0;
+        _overflows = false;
+    }
     DrawTriangles(texture, corners, INDICES, fill);
 }
 

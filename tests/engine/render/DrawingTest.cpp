@@ -293,5 +293,35 @@ TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
     EXPECT_EQ(Rendering::DrawCalls(), 2);
 }
 
+TEST_F(DrawingTest, AnOpaqueQuadOverTheWholeScreenHidesWhatWasDrawnBeforeIt) {
+    class Cover final : public Renderer {
+    public:
+        Rect Bounds() const override { return EVERYWHERE; }
+        void Draw(DrawList& list) override {
+            list.DrawQuad(*Picture, list.VisibleArea().Grown(Vec2(-Margin)), WHOLE_TEXTURE, Color::White(), Kind);
+        }
+        TexturePtr Picture;
+        float Margin = 0;
+        Fill Kind = Fill::Opaque;
+    };
+    Load("[{SpriteRenderer: {Sprite: quarters}}, {at: [3, 0], SpriteRenderer: {Sprite: white}}]");
+    auto& cover = Object::Create("Cover").Add<Cover>();
+    // Not a plain colour, which would be folded into the background.
+    cover.Picture = AddSprite("blue", {200, 200, BLUE_PIXEL}).GetTexture();
+    struct Case {
+        float Margin;
+        Fill Kind;
+        int Calls;
+    };
+    for (const auto& [margin, kind, calls] :
+         {Case{0, Fill::Opaque, 1}, {0.01f, Fill::Opaque, 3}, {0, Fill::Blended, 3}}) {
+        cover.Margin = margin;
+        cover.Kind = kind;
+        const Bitmap picture = TakePicture();
+        EXPECT_EQ(Rendering::DrawCalls(), calls) << margin;
+        EXPECT_TRUE(Shows(picture, {0.5f, 0.5f}, BLUE_PIXEL)) << margin;
+    }
+}
+
 } // namespace
 } // namespace bb
