@@ -39,10 +39,15 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
     SkeletonAtlasBuilder builder(pages);
     for (const SkeletonGraphic* graphic : graphics) {
         if (graphic && graphic->GetData()) {
+            const SkeletonData& data = *graphic->GetData();
             AddPictures(graphic->WornSkin(), builder._wanted);
-            // What a slot shows when the worn skin has nothing for it.
-            if (!graphic->GetData()->Skins.empty()) {
-                AddPictures(graphic->GetData()->Skins.front(), builder._wanted);
+            // What a slot shows when the worn skin has nothing for it, and what the content names as the skin that it
+            // may be dressed over again.
+            for (const Skin* skin :
+                 {data.Skins.empty() ? nullptr : &data.Skins.front(), data.FindSkin(graphic->StartingSkin())}) {
+                if (skin) {
+                    AddPictures(*skin, builder._wanted);
+                }
             }
         }
     }

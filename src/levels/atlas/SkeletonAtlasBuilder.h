@@ -18,7 +18,8 @@ public:
     // Gives each skeleton its replacement data, on pages that they share, and starts it afresh.
     static void Bake(std::span<SkeletonAnimation* const> skeletons);
     // The same for skeletons on screens, which play on as they were: a screen may have chosen their animations. Only
-    // the pictures of the skins they wear go on the pages; the rest of a wardrobe would fill them for nothing.
+    // the pictures of the skins they wear or start in go on the pages; the rest of a wardrobe would fill them for
+    // nothing.
     static void Bake(std::span<SkeletonGraphic* const> graphics);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);

@@ -36,6 +36,7 @@ public:
     void SetSkin(const std::string& name);
     void SetSkin(Skin skin);
     const Skin& WornSkin() const { return _skin; }
+    const std::string& StartingSkin() const { return _startingSkin; }
     // The picture that a slot shows now, if any.
     Sprite* PictureIn(std::string_view slot);
 
