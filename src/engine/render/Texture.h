@@ -38,7 +38,8 @@ public:
     Texture(int width, int height, std::string name = {});
     static TexturePtr FromPng(std::string name, int width, int height, TextureWrap wrap, PngReader read);
     static TexturePtr FromBitmap(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
-    // A transparent texture that pictures are pasted onto. What is pasted is kept on the graphics device alone.
+    // A transparent texture that white ink (letters) is pasted onto: only its alpha is kept, on the graphics device
+    // alone.
     static TexturePtr ForPasting(int width, int height);
     static const TexturePtr& White();
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/Surface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace bb {
 
@@ -8,7 +10,14 @@ Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum for
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
-    const std::size_t pixelBytes = format == GL_RGB8 ? 3 : 4;
+    if (format == GL_R8) {
+        // Colours are multiplied by their alpha.
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    const std::size_t pixelBytes = format == GL_R8 ? 1 : format == GL_RGB8 ? 3 : 4;
     for (int level = 0; level < levels; ++level) {
         _bytes += static_cast<std::size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * pixelBytes;
     }
@@ -31,6 +40,21 @@ void Surface::Upload(const Bitmap& bitmap, int level, int x, int y) const {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     &bitmap.At(0, 0));
+}
+
+void Surface::UploadInk(const Bitmap& bitmap, int x, int y) const {
+    std::vector<std::uint8_t> ink;
+    ink.reserve(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+    for (int row = 0; row < bitmap.Height(); ++row) {
+        for (int column = 0; column < bitmap.Width(); ++column) {
+            ink.push_back(bitmap.At(column, row).A);
+        }
+    }
+    Bind();
+    // Rows of one byte a pixel are not padded.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width(), bitmap.Height(), GL_RED, GL_UNSIGNED_BYTE, ink.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 Surface::Target::Target(const Surface& surface) {

@@ -23,6 +23,8 @@ public:
     void Bind() const;
     // Puts the lower left corner of the bitmap at (x, y) of the level, which must hold all of it.
     void Upload(const Bitmap& bitmap, int level = 0, int x = 0, int y = 0) const;
+    // The same for a surface of one channel (GL_R8), which keeps only the alpha and is read as white ink.
+    void UploadInk(const Bitmap& bitmap, int x, int y) const;
 
     // Sends all drawing to a surface for as long as it lives.
     class Target {

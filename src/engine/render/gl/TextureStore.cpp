@@ -22,7 +22,7 @@ constexpr int BACKDROP_PIXELS = 512 * 512;
 constexpr double BACKDROP_IDLE_SECONDS = 2;
 // Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
 // the screen it came from are both drawn while one gives way to the other.
-constexpr std::size_t BUDGET_BYTES = std::size_t{40} << 20;
+constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
 constexpr double RECENT_SECONDS = 1;
 constexpr int MAX_LEVELS = 4;
 // Transparent pixels kept around the copies of a sheet.
@@ -154,7 +154,7 @@ TextureStore::Entry TextureStore::Realise(const Texture& texture) {
         entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap());
         entry.Memory->Upload(*texture._bitmap);
     } else if (texture._forPasting) {
-        entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap());
+        entry.Memory = std::make_unique<Surface>(texture.Width(), texture.Height(), 1, texture.Wrap(), GL_R8);
         const Surface::Target target(*entry.Memory);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
@@ -184,7 +184,7 @@ bool TextureStore::Refresh(const Texture& texture, Entry& entry) {
 
 void TextureStore::UploadPatches(const Texture& texture, const Surface& surface) {
     for (const Texture::Patch& patch : texture.TakePatches()) {
-        surface.Upload(patch.Pixels, 0, patch.X, patch.Y);
+        surface.UploadInk(patch.Pixels, patch.X, patch.Y);
     }
 }
 
