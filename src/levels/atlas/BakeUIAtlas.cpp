@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "levels/atlas/BakedAssets.h"
 #include "levels/atlas/GraphicUtils.h"
+#include "levels/atlas/SkeletonAtlasBuilder.h"
 
 namespace bb {
 namespace {
@@ -12,6 +13,10 @@ bool IsSmall(const Texture& texture) {
 }
 
 } // namespace
+
+void BakeUIAtlas::Describe(Type<BakeUIAtlas>& type) {
+    type.Field("Graphics", &BakeUIAtlas::Graphics);
+}
 
 void BakeUIAtlas::OnFirstFrame() {
     BakedAssets::Sweep();
@@ -29,6 +34,7 @@ void BakeUIAtlas::OnFirstFrame() {
     GraphicUtils::SortLargestFirst(sprites);
     AtlassBuilder builder;
     const auto replacements = GraphicUtils::AtlassTextures(builder, sprites);
+    SkeletonAtlasBuilder::Bake(std::vector<SkeletonGraphic*>(Graphics.begin(), Graphics.end()), builder);
     builder.Complete();
     for (Image* image : images) {
         const auto found = replacements.find(image->GetSprite());

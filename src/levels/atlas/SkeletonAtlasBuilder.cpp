@@ -36,6 +36,11 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
 
 void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
     AtlassBuilder pages;
+    Bake(graphics, pages);
+    pages.Complete();
+}
+
+void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics, AtlassBuilder& pages) {
     SkeletonAtlasBuilder builder(pages);
     for (const SkeletonGraphic* graphic : graphics) {
         if (graphic && graphic->GetData()) {
@@ -57,7 +62,6 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
             BakedAssets::Keep(builder._products, *graphic);
         }
     }
-    pages.Complete();
 }
 
 bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {

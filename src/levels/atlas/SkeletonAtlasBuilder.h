@@ -21,6 +21,8 @@ public:
     // the pictures of the skins they wear or start in go on the pages; the rest of a wardrobe would fill them for
     // nothing.
     static void Bake(std::span<SkeletonGraphic* const> graphics);
+    // The same onto pages that are still being filled.
+    static void Bake(std::span<SkeletonGraphic* const> graphics, AtlassBuilder& pages);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);
 

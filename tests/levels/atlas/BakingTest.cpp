@@ -160,5 +160,24 @@ TEST_F(BakingTest, ASkeletonOnAScreenPlaysOnFromAPage) {
     EXPECT_EQ(mole.State().CurrentName(), "wave");
 }
 
+TEST_F(BakingTest, ASkeletonOnAScreenCanShareTheScreensPage) {
+    Load(R"(
+- use: ScreenCanvas
+  children:
+    - {name: Berry, at: [-200, 0], RectTransform: {}, Image: {Sprite: pickups/berry}}
+    - {name: Mole, SkeletonGraphic: {Skeleton: MerchantSkeleton, Animation: idle}}
+    - {at: [200, 0], RectTransform: {}, Image: {Sprite: pickups/jam}}
+)");
+    auto& mole = Find<SkeletonGraphic>("Mole");
+    Time::SetScale(0);
+    Frame();
+    const Bitmap before = TakePicture();
+    Find("ScreenCanvas").Add<BakeUIAtlas>().Graphics = {&mole};
+    Frame();
+    EXPECT_LT(DifferingShare(before, TakePicture(), FILTERING), FEW);
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
+    EXPECT_EQ(mole.PictureIn("head")->GetTexture(), Find<Image>("Berry").GetSprite()->GetTexture());
+}
+
 } // namespace
 } // namespace bb
