@@ -81,6 +81,7 @@ void DrawList::Reset(Vec2 sizeInPixels) {
     _sinceCapture = {};
     _sealed = 0;
     _overflows = false;
+    _hidden.clear();
     State = {};
     State.Clip = {{0, 0}, sizeInPixels};
 }
@@ -98,15 +99,9 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
     const Rect screen{{0, 0}, _size};
     if (fill == Fill::Opaque && !_captured && State.Filter == nullptr && KeepsUpright(State.Transform) &&
         Pack(color).A == 255 && Encloses(State.Clip, screen) && Encloses(State.Transform.Bounds(area), screen)) {
-        for (std::size_t i = 0; i < _batchCount; ++i) {
-            _batches[i].Picture.reset();
-            _batches[i].Indices.clear();
-        }
-        _batchCount = 0;
-        _vertices.clear();
+        HideAll();
         _background = {};
         _sealed = 0;
-        _overflows = false;
     }
     DrawTriangles(texture, corners, INDICES, fill);
 }
@@ -183,13 +178,7 @@ bool DrawList::Folds(const Texture& texture, const Rect& area, Color color) {
     }
     if (fold.Shade == 0) {
         // Nothing beneath shows through.
-        for (std::size_t i = 0; i < _batchCount; ++i) {
-            _batches[i].Picture.reset();
-            _batches[i].Indices.clear();
-        }
-        _batchCount = 0;
-        _vertices.clear();
-        _overflows = false;
+        HideAll();
     }
     for (std::size_t i = 0; i < _batchCount; ++i) {
         _batches[i].Folded = _batches[i].Folded.Then(fold);
@@ -197,6 +186,20 @@ bool DrawList::Folds(const Texture& texture, const Rect& area, Color color) {
     _background = _background.Then(fold);
     _sealed = _batchCount;
     return true;
+}
+
+void DrawList::HideAll() {
+    for (std::size_t i = 0; i < _batchCount; ++i) {
+        DrawBatch& batch = _batches[i];
+        if (batch.Picture && std::ranges::find(_hidden, batch.Picture) == _hidden.end()) {
+            _hidden.push_back(std::move(batch.Picture));
+        }
+        batch.Picture.reset();
+        batch.Indices.clear();
+    }
+    _batchCount = 0;
+    _vertices.clear();
+    _overflows = false;
 }
 
 Pixel DrawList::Pack(Color color) const {

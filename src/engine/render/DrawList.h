@@ -44,6 +44,9 @@ public:
                        Fill fill = Fill::Blended, const Rect& region = WHOLE_TEXTURE);
     // What has been drawn so far is what filter materials will redraw.
     void CaptureLayers() { _captured = _batchCount; }
+    // Pictures of what a cover hides: not drawn, but made ready, so that they are not all made in the frame that it
+    // starts to show them.
+    std::span<const std::shared_ptr<const Texture>> Hidden() const { return _hidden; }
 
     // Narrows the clip to `area`, given in the current coordinates.
     void ClipTo(const Rect& area);
@@ -65,6 +68,8 @@ private:
     Pixel Pack(Color color) const;
     // Whether the quad is a plain colour over the whole screen, which it then folds into what lies beneath.
     bool Folds(const Texture& texture, const Rect& area, Color color);
+    // Forgets every batch so far: nothing of it shows.
+    void HideAll();
     // With no clip, the piece is whole inside its own.
     DrawBatch& BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque, const Rect& bounds);
 
@@ -81,6 +86,7 @@ private:
     std::size_t _sealed = 0;
     // Something drawn may have been cut off at full brightness.
     bool _overflows = false;
+    std::vector<std::shared_ptr<const Texture>> _hidden;
 };
 
 } // namespace bb

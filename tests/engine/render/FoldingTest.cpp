@@ -13,6 +13,7 @@ protected:
     FoldingTest() {
         Screen::SetSize(640, 360);
         AddSprite("quarters", Quarters(200));
+        AddSprite("lone", Quarters(64));
         // Beneath: an opaque picture, a see-through one, maybe an additive one, a tinted panel, the background; then
         // the colours, and pictures over them.
         Load(R"(
@@ -40,6 +41,7 @@ scene:
   - {Camera: {Size: 5, Background: "#3070a0"}}
   - {at: [-4, 0], SpriteRenderer: {Sprite: quarters}}
   - {at: [-3, 1], SpriteRenderer: {Sprite: quarters, Tint: "#ffffff80"}}
+  - {name: Lone, active: false, at: [0, -2], SpriteRenderer: {Sprite: lone}}
   - {name: Glow, active: false, at: [3, -1], SpriteRenderer: {Sprite: quarters, Tint: "#80ff80c0", Material: Glow}}
   - {name: Filter, active: false, at: [-3, 0], SpriteRenderer: {Material: Grey, Size: [4, 8], Layer: Foreground}}
   - Canvas: {Order: -2}
@@ -102,6 +104,14 @@ TEST_F(FoldingTest, AnOpaqueCoverDropsWhatLiesBeneath) {
     EXPECT_TRUE(Shows(cover.Picture, {-4.5f, 0.5f}, {32, 64, 16}));
     EXPECT_GT(ExpectSame("cover", {"Cover"}, {"CoverHalves"}), 1);
     EXPECT_EQ(Draw({"Glow", "Cover"}).Calls, 1);
+
+    // What it hides is made ready all the same, so that the frame that uncovers it need not make it all at once.
+    Rendering::ReleaseDevice();
+    Draw({"Cover"});
+    const int covered = Rendering::StoredTextures();
+    Rendering::ReleaseDevice();
+    EXPECT_EQ(Draw({"Lone", "Cover"}).Calls, 1);
+    EXPECT_EQ(Rendering::StoredTextures(), covered + 1);
 }
 
 TEST_F(FoldingTest, TheGreyscaleFilterStillRedrawsTheCapturedLayersAsTheyWere) {

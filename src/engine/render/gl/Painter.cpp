@@ -38,6 +38,9 @@ void Painter::Paint(const DrawList& list, Color background) {
     const std::span<const DrawBatch> batches = list.Batches();
     // Making a texture ready may draw, so it comes before the frame's own drawing.
     _textures.BeginFrame();
+    for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
+        _textures.Get(*hidden);
+    }
     _indices.clear();
     for (const DrawBatch& batch : batches) {
         _textures.Get(*batch.Picture);
