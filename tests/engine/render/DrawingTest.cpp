@@ -264,6 +264,23 @@ TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhat
     EXPECT_TRUE(Shows(again, {0.5f, -0.5f}, WHITE_PIXEL));
 }
 
+TEST_F(DrawingTest, ABackdropIsKeptAsLongAsAnyPictureForDecodingItTakesLongerThanAFrame) {
+    int reads = 0;
+    const auto backdrop = Sprite::Create(Texture::FromPng("backdrop", 1024, 1024, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Bitmap(1024, 1024, RED_PIXEL).ToPng();
+    }));
+    Load("- {name: Backdrop, at: [0, 0], SpriteRenderer: {}}");
+    Find<SpriteRenderer>().SetSprite(backdrop.get());
+    TakePicture();
+    Find("Backdrop").SetPosition({99, 0});
+    Advance(10);
+    TakePicture();
+    Find("Backdrop").SetPosition({0, 0});
+    EXPECT_TRUE(Shows(TakePicture(), {0, 0}, RED_PIXEL));
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
     // Pieces that the clip leaves whole share the call of those it cuts, before or after them, but not one that lies
     // outside it.

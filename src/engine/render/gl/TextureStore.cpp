@@ -17,9 +17,9 @@ namespace bb {
 namespace {
 
 constexpr double IDLE_SECONDS = 30;
-// Pictures this large are backdrops: never shown small, and soon dropped.
+// Pictures this large are backdrops, never shown small. They are kept as long as any other picture, within the budget:
+// decoding one again takes longer than a frame.
 constexpr int BACKDROP_PIXELS = 512 * 512;
-constexpr double BACKDROP_IDLE_SECONDS = 2;
 // Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
 // the screen it came from are both drawn while one gives way to the other.
 constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
@@ -27,10 +27,6 @@ constexpr double RECENT_SECONDS = 1;
 constexpr int MAX_LEVELS = 4;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
-
-bool IsBackdrop(const Surface& surface) {
-    return surface.Width() * surface.Height() > BACKDROP_PIXELS;
-}
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -86,8 +82,7 @@ void TextureStore::BeginFrame() {
         if (owner->_forPasting) {
             return false;
         }
-        const bool brief = owner->_readPng && IsBackdrop(*entry.Memory);
-        return now - entry.LastUsed > (brief ? BACKDROP_IDLE_SECONDS : IDLE_SECONDS);
+        return now - entry.LastUsed > IDLE_SECONDS;
     });
     forgotten += KeepToBudget(now);
     if (_madeNew) {
