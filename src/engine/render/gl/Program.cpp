@@ -1,6 +1,7 @@
 #include "engine/render/gl/Program.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -34,7 +35,7 @@ void main() {
 
 // Shade and fog are the plain colours drawn over the whole screen later, folded in. The rasteriser is quicker without
 // them, so only batches that have them take them.
-constexpr const char* FOLDED_PICTURE = R"(#version 300 es
+constexpr const char* FOLDED_HEAD = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 uniform float shade;
@@ -42,21 +43,15 @@ uniform vec3 fog;
 in vec2 uv;
 in vec4 tint;
 out vec4 result;
-void main() {
+)";
+
+constexpr const char* FOLDED_PICTURE = R"(void main() {
     result = texture(picture, uv, -0.6) * tint;
     result.rgb = result.rgb * shade + fog * result.a;
 })";
 
 // Unblended, a piece hides what lies beneath wholly, even where filtering left its edge not quite opaque.
-constexpr const char* FOLDED_SOLID_PICTURE = R"(#version 300 es
-precision highp float;
-uniform highp sampler2D picture;
-uniform float shade;
-uniform vec3 fog;
-in vec2 uv;
-in vec4 tint;
-out vec4 result;
-void main() {
+constexpr const char* FOLDED_SOLID_PICTURE = R"(void main() {
     result = texture(picture, uv, -0.6) * tint;
     result = vec4(result.rgb * shade + fog, 1.0);
 })";
@@ -83,31 +78,34 @@ void main() {
     result.rgb += fog * result.a;
 })";
 
-void Attach(GLuint program, GLenum stage, const char* source) {
+// A shader's source may come in parts, which are joined.
+using Source = std::vector<const char*>;
+
+void Attach(GLuint program, GLenum stage, const Source& source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(source.size()), source.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-const char* FragmentSource(Program::Kind kind) {
+Source FragmentSource(Program::Kind kind) {
     switch (kind) {
         case Program::Kind::Picture:
-            return PICTURE;
+            return {PICTURE};
         case Program::Kind::FoldedPicture:
-            return FOLDED_PICTURE;
+            return {FOLDED_HEAD, FOLDED_PICTURE};
         case Program::Kind::FoldedSolidPicture:
-            return FOLDED_SOLID_PICTURE;
+            return {FOLDED_HEAD, FOLDED_SOLID_PICTURE};
         case Program::Kind::Greyscale:
-            return GREYSCALE;
+            return {GREYSCALE};
     }
-    return PICTURE;
+    return {PICTURE};
 }
 
-GLuint Link(const char* fragmentSource) {
+GLuint Link(const Source& fragmentSource) {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, VERTEX);
+    Attach(program, GL_VERTEX_SHADER, {VERTEX});
     Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
