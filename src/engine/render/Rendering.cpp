@@ -6,6 +6,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/storage/Files.h"
 
@@ -48,6 +49,19 @@ void Enqueue(Renderer& renderer) {
     queue.push_back({outer, own, &renderer});
 }
 
+void FillFromQueue(const CameraView& view) {
+    drawList.Reset(view.Pixels);
+    drawList.State.Transform = view.WorldToPixels();
+    const Color light = Light2D::GlobalLight();
+    for (const Queued& entry : queue) {
+        if (capturedLayers && entry.Outer.Layer > *capturedLayers && !drawList.CapturedBatches()) {
+            drawList.CaptureLayers();
+        }
+        entry.Source->Render(drawList, light);
+    }
+}
+
+// New pictures are decoded side by side while the list is first filled, and it is filled again with their exact paint.
 void FillDrawList(const CameraView& view) {
     const Rect visible = view.Bounds();
     queue.clear();
@@ -58,14 +72,15 @@ void FillDrawList(const CameraView& view) {
     }
     std::ranges::sort(queue, {}, [](const Queued& entry) { return std::tie(entry.Outer, entry.Own); });
 
-    drawList.Reset(view.Pixels);
-    drawList.State.Transform = view.WorldToPixels();
-    const Color light = Light2D::GlobalLight();
-    for (const Queued& entry : queue) {
-        if (capturedLayers && entry.Outer.Layer > *capturedLayers && !drawList.CapturedBatches()) {
-            drawList.CaptureLayers();
-        }
-        entry.Source->Render(drawList, light);
+    bool again = false;
+    {
+        const PictureGathering gathering;
+        FillFromQueue(view);
+        // What an opaque cover hides needs no exact paint, for it is not drawn.
+        again = gathering.Started() && !drawList.Batches().empty();
+    }
+    if (again) {
+        FillFromQueue(view);
     }
     drawCalls = static_cast<int>(drawList.Batches().size());
 }

@@ -4,8 +4,20 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 namespace bb {
+namespace {
+
+thread_local PictureGathering* gathering = nullptr;
+
+} // namespace
+
+PictureGathering::PictureGathering() : _outer(std::exchange(gathering, this)) {}
+
+PictureGathering::~PictureGathering() {
+    gathering = _outer;
+}
 
 Texture::Texture(int width, int height, std::string name)
     : _name(std::move(name)), _width(std::max(width, 1)), _height(std::max(height, 1)) {}
@@ -40,8 +52,15 @@ const Coverage& Texture::Paint() const {
         return *_coverage;
     }
     if (_readPng) {
-        _decoded = Decode();
-        return _coverage.emplace(Coverage::Of(*_decoded));
+        if (gathering != nullptr) {
+            Prefetch();
+            gathering->_started = true;
+            static const Coverage everywhere{
+                .Painted = WHOLE_TEXTURE, .Solid = {}, .Blended = {WHOLE_TEXTURE}, .ReachesRim = true};
+            return everywhere;
+        }
+        Keep(_decoding ? std::exchange(_decoding, std::nullopt)->get() : Decode(_readPng(), true));
+        return *_coverage;
     }
     if (_bitmap) {
         return _coverage.emplace(Coverage::Of(*_bitmap));
@@ -72,20 +91,40 @@ void Texture::Paste(const Bitmap& patch, int x, int y) {
     ++_revision;
 }
 
-Bitmap Texture::Decode() const {
-    const std::optional<std::string> file = _readPng();
-    std::optional<Bitmap> bitmap = file ? Bitmap::FromPng(*file) : std::nullopt;
-    if (!bitmap) {
-        Log::Error("The picture '{}' cannot be read", _name);
-        return {1, 1};
+void Texture::Prefetch() const {
+    if (!_readPng || _decoding || _decoded) {
+        return;
     }
-    return std::move(*bitmap);
+    // The bytes are read here, for the bundles are not shared between threads.
+    _decoding = Workers::Run([file = _readPng(), measure = !_coverage] { return Decode(file, measure); });
+}
+
+Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure) {
+    Decoded decoded{file ? Bitmap::FromPng(*file) : std::nullopt, std::nullopt};
+    if (measure) {
+        decoded.Paint = Coverage::Of(decoded.Pixels ? *decoded.Pixels : Bitmap(1, 1));
+    }
+    return decoded;
+}
+
+void Texture::Keep(Decoded decoded) const {
+    if (!decoded.Pixels) {
+        Log::Error("The picture '{}' cannot be read", _name);
+    }
+    _decoded = decoded.Pixels ? std::move(*decoded.Pixels) : Bitmap(1, 1);
+    if (decoded.Paint && !_coverage) {
+        _coverage = std::move(*decoded.Paint);
+    }
 }
 
 Bitmap Texture::TakeDecoded() const {
-    // Measuring the paint now spares a second decoding later.
-    Paint();
-    return _decoded ? *std::exchange(_decoded, std::nullopt) : Decode();
+    if (_decoding) {
+        Keep(std::exchange(_decoding, std::nullopt)->get());
+    } else if (!_decoded) {
+        // The paint is measured now too, which spares a second decoding when it is asked for later.
+        Keep(Decode(_readPng(), !_coverage));
+    }
+    return *std::exchange(_decoded, std::nullopt);
 }
 
 } // namespace bb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
 
     // Decodes the picture when nobody has yet: ask only while drawing.
     const Coverage& Paint() const;
+    // Starts decoding the picture on a worker thread, so that many are decoded side by side, unless it is decoded or
+    // being decoded already. The pixels are kept until they go to the device or the texture is gone: ask only for
+    // what is about to be drawn and is not on the device.
+    void Prefetch() const;
     // Changes part of a texture made from a bitmap or for pasting; what falls outside is dropped.
     void Paste(const Bitmap& patch, int x, int y);
     // Of a texture for pasting: the device has lost what was pasted, and the texture must be filled anew.
@@ -66,7 +71,13 @@ private:
         int Y = 0;
     };
 
-    Bitmap Decode() const;
+    struct Decoded {
+        std::optional<Bitmap> Pixels;
+        std::optional<Coverage> Paint;
+    };
+
+    static Decoded Decode(const std::optional<std::string>& file, bool measure);
+    void Keep(Decoded decoded) const;
     Bitmap TakeDecoded() const;
     std::vector<Patch> TakePatches() const { return std::exchange(_patches, {}); }
 
@@ -85,8 +96,30 @@ private:
     // Grows with every change of the pixels.
     int _revision = 0;
     mutable std::optional<Coverage> _coverage;
+    mutable std::optional<std::future<Decoded>> _decoding;
     // Kept only between Paint() and the upload that follows it.
     mutable std::optional<Bitmap> _decoded;
+};
+
+// While one lives, Paint() of a picture that nobody has decoded starts decoding it on a worker thread and answers
+// at once, as if it were blended paint all over, up to the rim: it looks the same, but costs more to draw. Whoever
+// asked may fill its frame once more after it ends, when those pictures are done: the first frame of a screen then
+// decodes all its new pictures side by side.
+class PictureGathering {
+public:
+    PictureGathering();
+    ~PictureGathering();
+    PictureGathering(const PictureGathering&) = delete;
+    PictureGathering& operator=(const PictureGathering&) = delete;
+
+    // Whether a picture began decoding since it started.
+    bool Started() const { return _started; }
+
+private:
+    friend class Texture;
+
+    PictureGathering* _outer;
+    bool _started = false;
 };
 
 } // namespace bb

@@ -38,6 +38,13 @@ void Painter::Paint(const DrawList& list, Color background) {
     const std::span<const DrawBatch> batches = list.Batches();
     // Making a texture ready may draw, so it comes before the frame's own drawing.
     _textures.BeginFrame();
+    // New pictures are decoded side by side before the first is put on the device.
+    for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
+        _textures.Prefetch(*hidden);
+    }
+    for (const DrawBatch& batch : batches) {
+        _textures.Prefetch(*batch.Picture);
+    }
     for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
         _textures.Get(*hidden);
     }

@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/render/ScrapSheet.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
@@ -69,6 +70,12 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
     entry.Revision = texture._revision;
     entry.LastUsed = Time::RealNow();
     return entry;
+}
+
+void TextureStore::Prefetch(const Texture& texture) const {
+    if (const auto found = _entries.find(&texture); found == _entries.end() || found->second.Owner.expired()) {
+        texture.Prefetch();
+    }
 }
 
 void TextureStore::BeginFrame() {
@@ -224,7 +231,13 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const Vec2 origin = glm::round(entry.Stored.Min * texture.Size());
+    // The sources are decoded a few copies ahead, side by side, and only so many are held at once.
+    const std::size_t ahead = 2 * static_cast<std::size_t>(Workers::Count());
+    std::size_t prefetched = entry.CopiesMade;
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
+        for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead); ++prefetched) {
+            Prefetch(*texture._copies[prefetched].Source);
+        }
         const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
         Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
     }

@@ -37,6 +37,8 @@ public:
 
     // Makes the texture ready. The first call for a texture may draw, and leaves the device's state changed.
     const Entry& Get(const Texture& texture);
+    // Starts decoding, on a worker thread, a picture that is not on the device; see Texture::Prefetch.
+    void Prefetch(const Texture& texture) const;
     // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
     static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
     void BeginFrame();
