@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -9,7 +10,24 @@
 namespace bb {
 namespace {
 
+// Pictures this large are backdrops, never shown small, which the device keeps at one size.
+constexpr int BACKDROP_PIXELS = 512 * 512;
+constexpr int MOST_SIZES = 4;
+
 thread_local PictureGathering* gathering = nullptr;
+
+std::vector<Bitmap> WithSmallerSizes(Bitmap picture) {
+    const bool backdrop = picture.Width() * picture.Height() > BACKDROP_PIXELS;
+    const int possible = std::ilogb(std::max(picture.Width(), picture.Height())) + 1;
+    const int count = backdrop ? 1 : std::min(MOST_SIZES, possible);
+    std::vector<Bitmap> sizes;
+    sizes.reserve(count);
+    sizes.push_back(std::move(picture));
+    while (std::ssize(sizes) < count) {
+        sizes.push_back(sizes.back().Halved());
+    }
+    return sizes;
+}
 
 } // namespace
 
@@ -92,7 +110,7 @@ void Texture::Paste(const Bitmap& patch, int x, int y) {
 }
 
 void Texture::Prefetch() const {
-    if (!_readPng || _decoding || _decoded) {
+    if (!_readPng || _decoding || !_decoded.empty()) {
         return;
     }
     // The bytes are read here, for the bundles are not shared between threads.
@@ -100,31 +118,36 @@ void Texture::Prefetch() const {
 }
 
 Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure) {
-    Decoded decoded{file ? Bitmap::FromPng(*file) : std::nullopt, std::nullopt};
+    std::optional<Bitmap> picture = file ? Bitmap::FromPng(*file) : std::nullopt;
+    Decoded decoded;
     if (measure) {
-        decoded.Paint = Coverage::Of(decoded.Pixels ? *decoded.Pixels : Bitmap(1, 1));
+        decoded.Paint = Coverage::Of(picture ? *picture : Bitmap(1, 1));
+    }
+    if (picture) {
+        decoded.Sizes = WithSmallerSizes(std::move(*picture));
     }
     return decoded;
 }
 
 void Texture::Keep(Decoded decoded) const {
-    if (!decoded.Pixels) {
+    if (decoded.Sizes.empty()) {
         Log::Error("The picture '{}' cannot be read", _name);
+        decoded.Sizes.emplace_back(1, 1);
     }
-    _decoded = decoded.Pixels ? std::move(*decoded.Pixels) : Bitmap(1, 1);
+    _decoded = std::move(decoded.Sizes);
     if (decoded.Paint && !_coverage) {
         _coverage = std::move(*decoded.Paint);
     }
 }
 
-Bitmap Texture::TakeDecoded() const {
+std::vector<Bitmap> Texture::TakeDecoded() const {
     if (_decoding) {
         Keep(std::exchange(_decoding, std::nullopt)->get());
-    } else if (!_decoded) {
+    } else if (_decoded.empty()) {
         // The paint is measured now too, which spares a second decoding when it is asked for later.
         Keep(Decode(_readPng(), !_coverage));
     }
-    return *std::exchange(_decoded, std::nullopt);
+    return std::exchange(_decoded, {});
 }
 
 } // namespace bb

@@ -72,13 +72,16 @@ private:
     };
 
     struct Decoded {
-        std::optional<Bitmap> Pixels;
+        // The picture, then each half the size of the one before it, as the device keeps them; empty when it cannot be
+        // read.
+        std::vector<Bitmap> Sizes;
         std::optional<Coverage> Paint;
     };
 
     static Decoded Decode(const std::optional<std::string>& file, bool measure);
     void Keep(Decoded decoded) const;
-    Bitmap TakeDecoded() const;
+    // The picture and its smaller sizes.
+    std::vector<Bitmap> TakeDecoded() const;
     std::vector<Patch> TakePatches() const { return std::exchange(_patches, {}); }
 
     std::string _name;
@@ -98,7 +101,7 @@ private:
     mutable std::optional<Coverage> _coverage;
     mutable std::optional<std::future<Decoded>> _decoding;
     // Kept only between Paint() and the upload that follows it.
-    mutable std::optional<Bitmap> _decoded;
+    mutable std::vector<Bitmap> _decoded;
 };
 
 // While one lives, Paint() of a picture that nobody has decoded starts decoding it on a worker thread and answers

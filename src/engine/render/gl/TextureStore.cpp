@@ -18,14 +18,10 @@ namespace bb {
 namespace {
 
 constexpr double IDLE_SECONDS = 30;
-// Pictures this large are backdrops, never shown small. They are kept as long as any other picture, within the budget:
-// decoding one again takes longer than a frame.
-constexpr int BACKDROP_PIXELS = 512 * 512;
 // Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
 // the screen it came from are both drawn while one gives way to the other.
 constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
 constexpr double RECENT_SECONDS = 1;
-constexpr int MAX_LEVELS = 4;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
 
@@ -34,15 +30,11 @@ bool Grows(const Texture& sheet) {
     return &sheet == &ScrapSheet::Shared().Page();
 }
 
-std::unique_ptr<Surface> UploadWithMipmaps(Bitmap bitmap, TextureWrap wrap) {
-    const bool backdrop = bitmap.Width() * bitmap.Height() > BACKDROP_PIXELS;
-    const int possible = std::ilogb(std::max(bitmap.Width(), bitmap.Height())) + 1;
-    const int levels = backdrop ? 1 : std::min(MAX_LEVELS, possible);
-    auto surface = std::make_unique<Surface>(bitmap.Width(), bitmap.Height(), levels, wrap);
-    surface->Upload(bitmap);
-    for (int level = 1; level < levels; ++level) {
-        bitmap = bitmap.Halved();
-        surface->Upload(bitmap, level);
+std::unique_ptr<Surface> UploadWithMipmaps(const std::vector<Bitmap>& sizes, TextureWrap wrap) {
+    auto surface =
+        std::make_unique<Surface>(sizes.front().Width(), sizes.front().Height(), static_cast<int>(sizes.size()), wrap);
+    for (std::size_t level = 0; level < sizes.size(); ++level) {
+        surface->Upload(sizes[level], static_cast<int>(level));
     }
     return surface;
 }
