@@ -10,6 +10,7 @@
 #include "engine/content/PackedData.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/storage/Files.h"
 
 namespace bb {
@@ -30,15 +31,35 @@ bool Matches(const BundleInfo& bundle, const std::string& bytes) {
     return std::ssize(bytes) == bundle.Size && Sha256(bytes) == bundle.Sha256;
 }
 
+[[noreturn]] void Reject(const BundleInfo& bundle) {
+    throw ContentError(fmt::format("the bundle '{}' is not what the catalogue describes", bundle.Name));
+}
+
 void Verify(const BundleInfo& bundle, const std::string& bytes) {
     if (!Matches(bundle, bytes)) {
-        throw ContentError(fmt::format("the bundle '{}' is not what the catalogue describes", bundle.Name));
+        Reject(bundle);
     }
 }
 
-Bundle OpenInFolder(const std::string& folder, const BundleInfo& bundle) {
-    Verify(bundle, ReadFile(folder, BundleFileName(bundle.Name)));
-    return Bundle(fmt::format("{}/{}", folder, BundleFileName(bundle.Name)));
+std::string PathInFolder(const std::string& folder, const BundleInfo& bundle) {
+    return fmt::format("{}/{}", folder, BundleFileName(bundle.Name));
+}
+
+// The file is streamed through the digest, as the bundle reads it again from the disk. Without a digest, or with none
+// to be had, it is taken here.
+Bundle OpenInFolder(const std::string& folder, const BundleInfo& bundle,
+                    std::optional<FileDigest> digest = std::nullopt) {
+    const std::string path = PathInFolder(folder, bundle);
+    if (!digest) {
+        digest = Sha256OfFile(path);
+    }
+    if (!digest) {
+        throw ContentError(fmt::format("cannot read {}", path));
+    }
+    if (digest->Size != bundle.Size || digest->Sha256 != bundle.Sha256) {
+        Reject(bundle);
+    }
+    return Bundle(path);
 }
 
 Fetch Attempt(const std::function<void()>& step) {
@@ -132,6 +153,27 @@ std::vector<ContentLocation> BundleStore::Locate(std::string_view key) {
     return found;
 }
 
+void BundleStore::PrepareBundles(const std::set<std::string>& bundles) {
+    if (_isRemote || !_catalogue) {
+        return;
+    }
+    for (const std::string& name : bundles) {
+        const BundleInfo* bundle = _catalogue->FindBundle(name);
+        if (bundle != nullptr && !IsLoaded(name) && !_digests.contains(name)) {
+            _digests.emplace(
+                name, Workers::Run([path = PathInFolder(_options.Source, *bundle)] { return Sha256OfFile(path); }));
+        }
+    }
+}
+
+Bundle BundleStore::OpenLocal(const BundleInfo& bundle) {
+    std::optional<FileDigest> digest;
+    if (auto begun = _digests.extract(bundle.Name)) {
+        digest = begun.mapped().get();
+    }
+    return OpenInFolder(_options.Source, bundle, std::move(digest));
+}
+
 FetchState BundleStore::FetchBundle(const std::string& bundle) {
     const Fetch local = Attempt([&] {
         if (IsLoaded(bundle)) {
@@ -140,7 +182,7 @@ FetchState BundleStore::FetchBundle(const std::string& bundle) {
         if (_isRemote) {
             OpenCached(Info(bundle));
         } else {
-            _bundles.emplace(bundle, OpenInFolder(_options.Source, Info(bundle)));
+            _bundles.emplace(bundle, OpenLocal(Info(bundle)));
         }
     });
     if (IsLoaded(bundle) || local.Status == OperationStatus::Failed) {

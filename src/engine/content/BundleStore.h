@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/content/ContentOptions.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Download.h"
+#include "engine/content/Sha256.h"
 
 namespace bb {
 
@@ -22,6 +24,8 @@ public:
     FetchState FetchCatalogue() override;
     bool HasCatalogue() const override { return _catalogue.has_value(); }
     std::vector<ContentLocation> Locate(std::string_view key) override;
+    // Checks the digests of local bundles on worker threads.
+    void PrepareBundles(const std::set<std::string>& bundles) override;
     FetchState FetchBundle(const std::string& bundle) override;
     bool IsLoaded(const std::string& bundle) const override { return _bundles.contains(bundle); }
     std::int64_t DownloadSize(const std::string& bundle) const override;
@@ -47,6 +51,8 @@ private:
     void Keep(const BundleInfo& bundle, const std::string& bytes);
     FetchState Enqueue(Transfer transfer);
     const Bundle& Holder(const ContentLocation& location) const;
+    // Checks it against the catalogue, with the digest that PrepareBundles began if there is one.
+    Bundle OpenLocal(const BundleInfo& bundle);
 
     ContentOptions _options;
     bool _isRemote;
@@ -55,6 +61,8 @@ private:
     std::map<std::string, Bundle> _bundles;
     std::deque<Transfer> _transfers;
     std::optional<Download> _download;
+    // Digests of local files being taken, by bundle.
+    std::map<std::string, std::future<std::optional<FileDigest>>> _digests;
 };
 
 } // namespace bb

@@ -51,7 +51,9 @@ bool RunningRequest::RunStages() {
         _fetches.clear();
         Locate();
         if (_request.FetchesBundles) {
-            for (const std::string& bundle : BundlesOf(Operation->Locations)) {
+            const std::set<std::string> bundles = BundlesOf(Operation->Locations);
+            _store.PrepareBundles(bundles);
+            for (const std::string& bundle : bundles) {
                 _fetches.push_back(_store.FetchBundle(bundle));
             }
         }

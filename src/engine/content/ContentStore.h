@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // Until there is a catalogue this finds only what is built in.
     virtual std::vector<ContentLocation> Locate(std::string_view key) = 0;
 
+    // Bundles that are about to be fetched, which a store may begin to check side by side.
+    virtual void PrepareBundles(const std::set<std::string>& bundles) { static_cast<void>(bundles); }
     virtual FetchState FetchBundle(const std::string& bundle) = 0;
     virtual bool IsLoaded(const std::string& bundle) const = 0;
     // The bytes that fetching the bundle would take from the network.

@@ -1,12 +1,12 @@
 #include "engine/storage/Files.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -89,15 +89,22 @@ std::optional<std::string> Files::Read(const std::string& path) {
         }
         return std::nullopt;
     }
-    std::string bytes;
-    std::array<char, READ_CHUNK> chunk;
+    // Read straight into a string of the file's size, which it only outgrows if the file grows meanwhile.
+    struct stat status{};
+    const std::size_t expected = fstat(file.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    std::string bytes(expected + 1, '\0');
+    std::size_t filled = 0;
     while (true) {
-        const ssize_t count = read(file.Number(), chunk.data(), chunk.size());
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + READ_CHUNK);
+        }
+        const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count == 0) {
+            bytes.resize(filled);
             return bytes;
         }
         if (count > 0) {
-            bytes.append(chunk.data(), static_cast<size_t>(count));
+            filled += static_cast<std::size_t>(count);
         } else if (errno != EINTR) {
             Fail("read", path);
             return std::nullopt;
