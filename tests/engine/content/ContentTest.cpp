@@ -10,6 +10,7 @@
 #include "engine/content/Sha256.h"
 #include "engine/core/Json.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/ContentProbe.h"
 #include "support/ContentProject.h"
 #include "support/ContentServer.h"
@@ -247,6 +248,24 @@ TEST(PackedDataTest, KeepsValuesAndPlacesAndRefusesEveryTruncation) {
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         EXPECT_THROW(UnpackData(bytes.substr(0, length)), ContentError);
     }
+}
+
+TEST(Sha256Test, AFileStreamedThroughTheDigestHasTheDigestOfItsBytes) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/file";
+    // Empty, short, and of many parts.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{200'003}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            bytes[i] = static_cast<char>(i * 7);
+        }
+        ASSERT_TRUE(Files::Write(path, bytes));
+        const std::optional<FileDigest> digest = Sha256OfFile(path);
+        ASSERT_TRUE(digest) << size;
+        EXPECT_EQ(digest->Size, std::ssize(bytes));
+        EXPECT_EQ(digest->Sha256, Sha256(bytes)) << size;
+    }
+    EXPECT_FALSE(Sha256OfFile(folder.Path() + "/missing"));
 }
 
 } // namespace
