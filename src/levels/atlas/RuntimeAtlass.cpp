@@ -35,8 +35,10 @@ std::shared_ptr<Sprite> RuntimeAtlass::TryAddToAtlas(const TexturePtr& texture, 
     if (!area) {
         return nullptr;
     }
-    _renderTexture.Draw(texture, ToRect(*area), {textureRect.Min / texture->Size(), textureRect.Max / texture->Size()});
-    return Sprite::Create(spriteName, _atlasTexture, ToRect(*area), pivot, pixelsPerUnit, border);
+    // Measured from the bottom like every slot's, or pictures added both ways to one page would overlap.
+    const Rect onPage = AtlasSlot{_atlasTexture, *area}.FromBottom();
+    _renderTexture.Draw(texture, onPage, {textureRect.Min / texture->Size(), textureRect.Max / texture->Size()});
+    return Sprite::Create(spriteName, _atlasTexture, onPage, pivot, pixelsPerUnit, border);
 }
 
 void RuntimeAtlass::Apply() {

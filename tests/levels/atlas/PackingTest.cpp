@@ -55,6 +55,16 @@ TEST_F(AtlasTest, OpensPagesOnlyAsNeededAndNoneForWhatCannotFit) {
     EXPECT_EQ(builder.Count(), 0);
 }
 
+TEST_F(AtlasTest, PicturesAddedAsSpritesAndAsSlotsShareAPageWithoutOverlapping) {
+    const TexturePtr& picture = Texture::White();
+    AtlassBuilder builder(128, 128);
+    const Rect sprite = builder.CreateSprite(picture, {{0, 0}, {100, 50}}, "wide", {}, 100, {})->TextureRect();
+    const AtlasSlot slot = builder.CreateSprite(picture, 100, 50);
+    ASSERT_EQ(slot.Page, builder.CreateSprite(picture, {{0, 0}, {1, 1}}, "dot", {}, 100, {})->GetTexture());
+    EXPECT_EQ(sprite, (Rect{{2, 76}, {102, 126}}));
+    EXPECT_EQ(slot.FromBottom(), (Rect{{2, 22}, {102, 72}}));
+}
+
 TEST_F(AtlasTest, LargeSpritesShrinkOnThePageButNotInTheWorld) {
     const Sprite& large = AddSprite("large", {1024, 600}, {0.25f, 0});
     const Sprite& thread = AddSprite("thread", {2000, 1});
@@ -62,7 +72,7 @@ TEST_F(AtlasTest, LargeSpritesShrinkOnThePageButNotInTheWorld) {
     const auto copies = GraphicUtils::AtlassTextures(builder, {&large, &thread, &large});
     ASSERT_EQ(copies.size(), 2U);
     const Sprite& copy = *copies.at(&large);
-    EXPECT_EQ(copy.TextureRect(), (Rect{{2, 2}, {514, 302}}));
+    EXPECT_EQ(copy.TextureRect(), (Rect{{2, 1746}, {514, 2046}}));
     EXPECT_EQ(copy.PixelsPerUnit(), 50);
     EXPECT_EQ(copy.LocalBounds(), large.LocalBounds());
     EXPECT_EQ(copy.AssetName(), "large");
