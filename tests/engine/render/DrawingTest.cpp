@@ -251,7 +251,7 @@ TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhat
     };
     EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
 
-    Advance(0.5);
+    Advance(0.1);
     show(first);
     EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
     EXPECT_EQ(reads, 1);
@@ -262,6 +262,43 @@ TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhat
     EXPECT_EQ(reads, 2);
     EXPECT_TRUE(Shows(again, {-0.5f, 0.5f}, RED_PIXEL));
     EXPECT_TRUE(Shows(again, {0.5f, -0.5f}, WHITE_PIXEL));
+}
+
+TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShown) {
+    // Two of them take all that the device keeps.
+    std::vector<std::unique_ptr<Sprite>> large;
+    for (int i = 0; i < 3; ++i) {
+        large.push_back(Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))));
+    }
+    Load(R"(
+- {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
+- {name: New, active: false, SpriteRenderer: {}}
+- name: Cover
+  active: false
+  Canvas: {}
+  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
+)");
+    const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
+    old[0]->SetSprite(large[0].get());
+    old[1]->SetSprite(large[1].get());
+    Find<SpriteRenderer>("New").SetSprite(large[2].get());
+    TakePicture();
+    const int shown = Rendering::StoredTextures();
+
+    // The new picture comes behind the cover, which has long hidden the old ones: one of those makes room, and stays
+    // forgotten while it is hidden.
+    Find("Cover").SetActive(true);
+    Advance(0.5);
+    Find("New").SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(Shows(TakePicture(), {0, 0}, {32, 64, 16}));
+    }
+    EXPECT_EQ(Rendering::StoredTextures(), shown);
+
+    Find("Cover").SetActive(false);
+    Find("New").SetActive(false);
+    EXPECT_TRUE(Shows(TakePicture(), {0, 0}, WHITE_PIXEL));
+    EXPECT_EQ(Rendering::StoredTextures(), shown + 1);
 }
 
 TEST_F(DrawingTest, ABackdropIsKeptAsLongAsAnyPictureForDecodingItTakesLongerThanAFrame) {

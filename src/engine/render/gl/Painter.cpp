@@ -40,13 +40,13 @@ void Painter::Paint(const DrawList& list, Color background) {
     _textures.BeginFrame();
     // New pictures are decoded side by side before the first is put on the device.
     for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
-        _textures.Prefetch(*hidden);
+        _textures.PrefetchHidden(*hidden);
     }
     for (const DrawBatch& batch : batches) {
         _textures.Prefetch(*batch.Picture);
     }
     for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
-        _textures.Get(*hidden);
+        _textures.MakeReady(*hidden);
     }
     _indices.clear();
     for (const DrawBatch& batch : batches) {

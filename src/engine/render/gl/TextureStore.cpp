@@ -21,9 +21,11 @@ constexpr double IDLE_SECONDS = 30;
 // Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
 // the screen it came from are both drawn while one gives way to the other.
 constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
-constexpr double RECENT_SECONDS = 1;
+constexpr double RECENT_SECONDS = 0.25;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
+// Of the sources of a sheet given up, and not yet freed by the device.
+constexpr std::size_t MOST_RELEASED_BYTES = std::size_t{2} << 20;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -58,6 +60,7 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
     if (entry.Owner.expired() || (entry.Revision != texture._revision && !Refresh(texture, entry))) {
         entry = Realise(texture);
         entry.Owner = texture.weak_from_this();
+        _setAside.erase(&texture);
     }
     entry.Revision = texture._revision;
     entry.LastUsed = Time::RealNow();
@@ -68,6 +71,24 @@ void TextureStore::Prefetch(const Texture& texture) const {
     if (const auto found = _entries.find(&texture); found == _entries.end() || found->second.Owner.expired()) {
         texture.Prefetch();
     }
+}
+
+void TextureStore::PrefetchHidden(const Texture& texture) const {
+    if (!IsSetAside(texture)) {
+        Prefetch(texture);
+    }
+}
+
+void TextureStore::MakeReady(const Texture& texture) {
+    const auto found = _entries.find(&texture);
+    if ((found == _entries.end() || found->second.Owner.expired()) && !IsSetAside(texture)) {
+        Get(texture);
+    }
+}
+
+bool TextureStore::IsSetAside(const Texture& texture) const {
+    const auto found = _setAside.find(&texture);
+    return found != _setAside.end() && !found->second.expired();
 }
 
 void TextureStore::BeginFrame() {
@@ -83,6 +104,7 @@ void TextureStore::BeginFrame() {
         }
         return now - entry.LastUsed > IDLE_SECONDS;
     });
+    std::erase_if(_setAside, [](const auto& item) { return item.second.expired(); });
     forgotten += KeepToBudget(now);
     if (_madeNew) {
         // Decoding and copying leave much of the heap free, which the allocator would otherwise keep.
@@ -107,17 +129,23 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
             idle.emplace_back(entry.LastUsed, texture);
         }
     }
-    if (stored <= BUDGET_BYTES) {
+    // Room is made for the texture being made too, at the most that it can take.
+    const std::size_t makingBytes =
+        making ? std::size_t{4} * static_cast<std::size_t>(making->Width()) * static_cast<std::size_t>(making->Height())
+               : 0;
+    const std::size_t budget = BUDGET_BYTES - std::min(makingBytes, BUDGET_BYTES);
+    if (stored <= budget) {
         return 0;
     }
     std::ranges::sort(idle, {}, &std::pair<double, const Texture*>::first);
     std::size_t forgotten = 0;
     for (const auto& [lastUsed, texture] : idle) {
-        if (stored <= BUDGET_BYTES) {
+        if (stored <= budget) {
             break;
         }
         const auto found = _entries.find(texture);
         stored -= found->second.Memory->Bytes();
+        _setAside[texture] = found->second.Owner;
         _entries.erase(found);
         ++forgotten;
     }
@@ -226,19 +254,26 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     // The sources are decoded a few copies ahead, side by side, and only so many are held at once.
     const std::size_t ahead = 2 * static_cast<std::size_t>(Workers::Count());
     std::size_t prefetched = entry.CopiesMade;
+    std::size_t released = 0;
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead); ++prefetched) {
             Prefetch(*texture._copies[prefetched].Source);
         }
         const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
-        Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
+        released += Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
+        // The device frees a source only once the copies that read it are drawn, so it is waited for now and then
+        // rather than hold every source of the sheet at once.
+        if (released > MOST_RELEASED_BYTES) {
+            glFinish();
+            released = 0;
+        }
     }
-    // The software rasteriser keeps every work list that it has had to start while the others were unfinished.
+    // The software rasteriser also keeps every work list that it has had to start while the others were unfinished.
     // Waiting for each sheet keeps it to a few, which are then reused.
     glFinish();
 }
 
-void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift) {
+std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift) {
     constexpr Pixel WHITE{255, 255, 255, 255};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
     const Rect to{copy.To.Min + shift, copy.To.Max + shift};
@@ -260,9 +295,12 @@ void TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shif
     _copier.Use(sheet.Size(), source.Layout ? WHOLE_TEXTURE : source.Stored);
     _geometry.Upload(corners, INDICES);
     _geometry.Draw(0, INDICES.size());
-    if (!wasStored && !copy.Source->_forPasting) {
-        _entries.erase(copy.Source.get());
+    if (wasStored || copy.Source->_forPasting) {
+        return 0;
     }
+    const std::size_t bytes = source.Memory->Bytes();
+    _entries.erase(copy.Source.get());
+    return bytes;
 }
 
 } // namespace bb

@@ -26,6 +26,7 @@ public:
         Vec2 TextureSize;
         int Revision = 0;
         std::size_t CopiesMade = 0;
+        // When it was last shown, or made.
         double LastUsed = 0;
     };
 
@@ -39,6 +40,10 @@ public:
     const Entry& Get(const Texture& texture);
     // Starts decoding, on a worker thread, a picture that is not on the device; see Texture::Prefetch.
     void Prefetch(const Texture& texture) const;
+    // For what a cover hides, so that the frame that uncovers it need not make it all at once. Being hidden does not
+    // keep a texture: one forgotten to make room is made again only when it is shown.
+    void PrefetchHidden(const Texture& texture) const;
+    void MakeReady(const Texture& texture);
     // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
     static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
     void BeginFrame();
@@ -50,17 +55,21 @@ private:
     std::size_t KeepToBudget(double now, const Texture* making = nullptr);
     // Makes the device free the memory of forgotten textures at once.
     void LetGo();
+    bool IsSetAside(const Texture& texture) const;
     Entry Realise(const Texture& texture);
     // False when the entry must be made anew.
     bool Refresh(const Texture& texture, Entry& entry);
     static void UploadPatches(const Texture& texture, const Surface& surface);
     Entry Compose(const Texture& texture);
     void MakeNewCopies(const Texture& texture, Entry& entry);
-    void Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
+    // Answers the bytes of the source when it was made for this copy alone and is now given up.
+    std::size_t Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
 
     const Program& _copier;
     const Geometry& _geometry;
     std::unordered_map<const Texture*, Entry> _entries;
+    // Forgotten to make room, and not shown since.
+    std::unordered_map<const Texture*, std::weak_ptr<const Texture>> _setAside;
     // Bound for a draw of nothing.
     std::unique_ptr<Surface> _blank;
     bool _madeNew = false;
