@@ -51,6 +51,35 @@ TEST_F(ScrapSheetTest, LoosePicturesShareACallAndLookTheSame) {
     EXPECT_EQ(DifferingShare(apart, TakePicture(), 4), 0);
 }
 
+TEST_F(ScrapSheetTest, APageThatGrowsWhileTexturesTakeAllTheirRoomIsNotForgottenForItsNewPicture) {
+    Load(R"(
+- {Camera: {Size: 2}}
+- {name: Scrap, SpriteRenderer: {}}
+- {name: Large, active: false, children: [{SpriteRenderer: {Order: -1}}, {SpriteRenderer: {Order: -1}}]}
+)");
+    const std::unique_ptr<Sprite> first = MakeSprite("first");
+    const std::unique_ptr<Sprite> second = MakeSprite("second");
+    // With the page, these fill the device's share but for a sliver smaller than the new picture.
+    const std::unique_ptr<Sprite> large[] = {Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))),
+                                             Sprite::Create(Texture::FromBitmap(Bitmap(2048, 1534, WHITE_PIXEL)))};
+    Find<SpriteRenderer>("Scrap").SetSprite(first.get());
+    const Bitmap alone = TakePicture();
+    Find("Scrap").SetActive(false);
+    Advance(0.5);
+    Find("Large").SetActive(true);
+    const auto renderers = Find("Large").GetAllInChildren<SpriteRenderer>();
+    renderers[0]->SetSprite(large[0].get());
+    renderers[1]->SetSprite(large[1].get());
+    TakePicture();
+
+    // The page, unused for a while, grows while the large ones are shown.
+    Find("Scrap").SetActive(true);
+    Find<SpriteRenderer>("Scrap").SetSprite(second.get());
+    const Bitmap grown = TakePicture();
+    EXPECT_TRUE(Shows(grown, {-0.3f, 0.3f}, RED_PIXEL));
+    EXPECT_TRUE(Shows(grown, {0.3f, -0.3f}, WHITE_PIXEL));
+}
+
 TEST_F(ScrapSheetTest, AFullPageRefusesPicturesAndIsReplacedLater) {
     ScrapSheet sheet;
     const TexturePtr first = MakeSprite("first")->GetTexture();

@@ -57,6 +57,8 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
         KeepToBudget(Time::RealNow(), &texture);
     }
     Entry& entry = _entries[&texture];
+    // It is shown now, and making room for what it is made of must not forget it while it is filled.
+    entry.LastUsed = Time::RealNow();
     if (entry.Owner.expired() || (entry.Revision != texture._revision && !Refresh(texture, entry))) {
         entry = Realise(texture);
         entry.Owner = texture.weak_from_this();
