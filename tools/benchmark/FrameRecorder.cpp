@@ -1,12 +1,21 @@
 #include "benchmark/FrameRecorder.h"
 
+#include <algorithm>
+
 #include "benchmark/Gauges.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/UiQueries.h"
+#include "foundation/Utils/ScenesHandler.h"
 #include "levels/Level/LevelManager.h"
 
 namespace bb {
+namespace {
+
+constexpr std::uint64_t FIRST_FRAME = 1;
+
+} // namespace
 
 FrameRecorder::FrameRecorder(std::function<std::string()> nameFrame) : _nameFrame(std::move(nameFrame)) {
     FrameLoop::Add(Phase::Clock, "Start the stopwatch", [this] { BeginFrame(); });
@@ -17,7 +26,12 @@ std::string FrameRecorder::FrontScreen() {
     if (LevelManager::Instance && LevelManager::Instance->IsBusy()) {
         return {};
     }
-    for (const std::vector<std::string>& shown : {UiQueries::VisiblePopups(), UiQueries::VisibleViews()}) {
+    const std::vector<std::string> popups = UiQueries::VisiblePopups();
+    // The cover is part of a transition.
+    if (std::ranges::find(popups, ScenesHandler::COVER_NAME) != popups.end()) {
+        return {};
+    }
+    for (const std::vector<std::string>& shown : {popups, UiQueries::VisibleViews()}) {
         if (!shown.empty()) {
             return shown.back();
         }
@@ -28,7 +42,8 @@ std::string FrameRecorder::FrontScreen() {
 void FrameRecorder::BeginFrame() {
     const double wall = Gauges::WallTime();
     const double processor = Gauges::ProcessorTime();
-    if (const std::string name = _nameFrame(); _wallStart && !name.empty()) {
+    // The game's first frame is timed by the start figures.
+    if (const std::string name = _nameFrame(); _wallStart && !name.empty() && Time::Frame() > FIRST_FRAME + 1) {
         FrameCosts& costs = Costs[name];
         costs.Interval.Add(wall - *_wallStart);
         costs.Processor.Add(processor - _processorStart);

@@ -20,15 +20,15 @@ struct FrameCosts {
     Samples DrawCalls;
 };
 
-// Times every frame from the next one on, and files it under the name that `nameFrame` gives it; an empty name leaves
-// it out. No frame may run once the recorder is gone.
+// Times every frame from the next one on, but for the game's first, and files it under the name that `nameFrame`
+// gives it; an empty name leaves it out. No frame may run once the recorder is gone.
 class FrameRecorder {
 public:
     explicit FrameRecorder(std::function<std::string()> nameFrame);
     FrameRecorder(const FrameRecorder&) = delete;
     FrameRecorder& operator=(const FrameRecorder&) = delete;
 
-    // The popup or else the view in front; nothing while a level is loaded behind the cover.
+    // The popup or else the view in front; nothing while the cover is up or a level is loaded behind it.
     static std::string FrontScreen();
 
     std::map<std::string, FrameCosts> Costs;

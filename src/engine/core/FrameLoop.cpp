@@ -13,6 +13,7 @@ namespace {
 FrameStep defaultLoop;
 // Shared, so that a step can install another loop while this one is running.
 std::shared_ptr<const FrameStep> currentLoop = std::make_shared<FrameStep>();
+std::chrono::steady_clock::time_point began;
 
 } // namespace
 
@@ -46,6 +47,7 @@ void FrameLoop::Install(FrameStep loop) {
 }
 
 void FrameLoop::RunFrame(double realSeconds) {
+    began = std::chrono::steady_clock::now();
     Time::BeginFrame(realSeconds);
     const auto loop = currentLoop;
     for (const FrameStep& phase : loop->SubSteps) {
@@ -57,6 +59,10 @@ void FrameLoop::RunFrame(double realSeconds) {
             RunStep(phase);
         }
     }
+}
+
+std::chrono::steady_clock::time_point FrameLoop::Began() {
+    return began;
 }
 
 void FrameLoop::RunStep(const FrameStep& step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     static void Install(FrameStep loop);
 
     static void RunFrame(double realSeconds);
+    // When the current frame began, on the wall clock.
+    static std::chrono::steady_clock::time_point Began();
 
 private:
     static void RunStep(const FrameStep& step);

@@ -82,6 +82,7 @@ void DrawList::Reset(Vec2 sizeInPixels) {
     _sealed = 0;
     _overflows = false;
     _hidden.clear();
+    _expected.clear();
     State = {};
     State.Clip = {{0, 0}, sizeInPixels};
 }
@@ -92,6 +93,10 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
                                          {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}, color},
                                          {area.Max, uv.Max, color},
                                          {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}, color}}};
+    if (State.LooksAhead) {
+        Expect(texture);
+        return;
+    }
     if (Folds(texture, area, color)) {
         return;
     }
@@ -108,6 +113,10 @@ void DrawList::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv
 
 void DrawList::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, Fill fill, const Rect& region) {
+    if (State.LooksAhead) {
+        Expect(texture);
+        return;
+    }
     if (vertices.empty() || indices.empty() || (State.Filter != nullptr && !_captured)) {
         return;
     }
@@ -186,6 +195,12 @@ bool DrawList::Folds(const Texture& texture, const Rect& area, Color color) {
     _background = _background.Then(fold);
     _sealed = _batchCount;
     return true;
+}
+
+void DrawList::Expect(const Texture& texture) {
+    if (std::ranges::find(_expected, &texture, &std::shared_ptr<const Texture>::get) == _expected.end()) {
+        _expected.push_back(texture.shared_from_this());
+    }
 }
 
 void DrawList::HideAll() {

@@ -24,6 +24,8 @@ struct DrawState {
     bool Additive = false;
     // A material that redraws the captured layers in place of the picture.
     const Material* Filter = nullptr;
+    // For what is about to be shown: nothing is drawn, and the pictures are made ready as if hidden.
+    bool LooksAhead = false;
 };
 
 // Opaque is a promise that the texture has no transparency there. It is much cheaper on large areas.
@@ -44,9 +46,10 @@ public:
                        Fill fill = Fill::Blended, const Rect& region = WHOLE_TEXTURE);
     // What has been drawn so far is what filter materials will redraw.
     void CaptureLayers() { _captured = _batchCount; }
-    // Pictures of what a cover hides: not drawn, but made ready, so that they are not all made in the frame that it
-    // starts to show them.
+    // Pictures of what a cover hides, and of what is about to be shown: not drawn, but made ready, so that they are
+    // not all made in the frame that first shows them.
     std::span<const std::shared_ptr<const Texture>> Hidden() const { return _hidden; }
+    std::span<const std::shared_ptr<const Texture>> Expected() const { return _expected; }
 
     // Narrows the clip to `area`, given in the current coordinates.
     void ClipTo(const Rect& area);
@@ -70,6 +73,7 @@ private:
     bool Folds(const Texture& texture, const Rect& area, Color color);
     // Forgets every batch so far: nothing of it shows.
     void HideAll();
+    void Expect(const Texture& texture);
     // With no clip, the piece is whole inside its own.
     DrawBatch& BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque, const Rect& bounds);
 
@@ -87,6 +91,7 @@ private:
     // Something drawn may have been cut off at full brightness.
     bool _overflows = false;
     std::vector<std::shared_ptr<const Texture>> _hidden;
+    std::vector<std::shared_ptr<const Texture>> _expected;
 };
 
 } // namespace bb

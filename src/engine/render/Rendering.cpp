@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <compare>
 
+#include "engine/core/Time.h"
 #include "engine/device/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Painter.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 
 namespace bb {
@@ -33,6 +35,42 @@ DrawList drawList;
 std::vector<Queued> queue;
 std::optional<SortingLayer> capturedLayers;
 int drawCalls = 0;
+// The frame that was last drawn into the window, and how many have been.
+std::optional<std::uint64_t> lastDrawn;
+std::uint64_t framesDrawn = 0;
+// The scenes of the last frame drawn into the window.
+std::vector<Ref<Scene>> drawnScenes;
+// One loaded since is drawn unseen at first, while what was there before stays, with the frames it has been so.
+std::vector<std::pair<Ref<Scene>, int>> unseenScenes;
+// A picture takes a frame or two; the limit is for a device that never finishes.
+constexpr int MOST_UNSEEN_FRAMES = 20;
+
+bool IsUnseen(const Renderer& renderer) {
+    if (unseenScenes.empty()) {
+        return false;
+    }
+    const Scene* scene = renderer.GetObject().GetScene();
+    return std::ranges::any_of(unseenScenes, [scene](const auto& unseen) { return unseen.first.Get() == scene; });
+}
+
+void LookForNewScenes() {
+    const std::vector<Scene*> scenes = Scenes::All();
+    if (lastDrawn) {
+        for (Scene* scene : scenes) {
+            if (std::ranges::find(drawnScenes, scene, &Ref<Scene>::Get) == drawnScenes.end()) {
+                unseenScenes.emplace_back(Ref(scene), 0);
+            }
+        }
+    }
+    drawnScenes.assign(scenes.begin(), scenes.end());
+}
+
+void ShowReadyScenes(const Painter& painter) {
+    std::erase_if(unseenScenes, [&](auto& unseen) {
+        ++unseen.second;
+        return !unseen.first || painter.UnreadyHidden() == 0 || unseen.second >= MOST_UNSEEN_FRAMES;
+    });
+}
 
 void Enqueue(Renderer& renderer) {
     const Rank own{renderer.Layer, renderer.Order, Ref(&renderer).Id()};
@@ -57,6 +95,7 @@ void FillFromQueue(const CameraView& view) {
         if (capturedLayers && entry.Outer.Layer > *capturedLayers && !drawList.CapturedBatches()) {
             drawList.CaptureLayers();
         }
+        drawList.State.LooksAhead = IsUnseen(*entry.Source);
         entry.Source->Render(drawList, light);
     }
 }
@@ -72,14 +111,21 @@ void FillDrawList(const CameraView& view) {
     }
     std::ranges::sort(queue, {}, [](const Queued& entry) { return std::tie(entry.Outer, entry.Own); });
 
-    bool again = false;
+    std::vector<const Texture*> awaited;
     {
         const PictureGathering gathering;
         FillFromQueue(view);
-        // What an opaque cover hides needs no exact paint, for it is not drawn.
-        again = gathering.Started() && !drawList.Batches().empty();
+        if (gathering.Started()) {
+            for (const DrawBatch& batch : drawList.Batches()) {
+                if (!batch.Picture->Measured()) {
+                    awaited.push_back(batch.Picture.get());
+                }
+            }
+        }
     }
-    if (again) {
+    // What an opaque cover hides needs no exact paint, for it is not drawn: it is made ready over the next frames.
+    if (!awaited.empty()) {
+        const PictureGathering gathering(std::move(awaited));
         FillFromQueue(view);
     }
     drawCalls = static_cast<int>(drawList.Batches().size());
@@ -95,9 +141,13 @@ Painter& GetPainter() {
 } // namespace
 
 void Rendering::DrawFrame() {
+    LookForNewScenes();
     const CameraView view = Camera::MainView();
     FillDrawList(view);
     GetPainter().Paint(drawList, view.Background);
+    lastDrawn = Time::Frame();
+    ++framesDrawn;
+    ShowReadyScenes(GetPainter());
 }
 
 std::optional<Bitmap> Rendering::Capture(const CameraView& view) {
@@ -122,6 +172,18 @@ int Rendering::CountDrawCalls() {
     return drawCalls;
 }
 
+bool Rendering::DrawsIntoWindow() {
+    return lastDrawn && *lastDrawn + 1 >= Time::Frame();
+}
+
+std::uint64_t Rendering::FramesDrawn() {
+    return framesDrawn;
+}
+
+bool Rendering::MakingReady() {
+    return painter && DrawsIntoWindow() && painter->UnreadyHidden() > 0;
+}
+
 int Rendering::StoredTextures() {
     return painter ? static_cast<int>(painter->StoredTextures()) : 0;
 }
@@ -129,6 +191,9 @@ int Rendering::StoredTextures() {
 void Rendering::ReleaseDevice() {
     drawList.Reset({});
     painter.reset();
+    lastDrawn.reset();
+    drawnScenes.clear();
+    unseenScenes.clear();
 }
 
 void Rendering::SetCapturedLayers(std::optional<SortingLayer> upTo) {

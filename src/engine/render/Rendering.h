@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,12 @@ public:
     // Of the main camera's view as it is now, without drawing it.
     static int CountDrawCalls();
     static int StoredTextures();
+    // Whether the frames are being drawn into the window, and how many have been.
+    static bool DrawsIntoWindow();
+    static std::uint64_t FramesDrawn();
+    // Whether the last frame drawn into the window hid pictures that are not yet ready to be shown: they are made
+    // ready over a few frames, and a cover waits for them before it lifts.
+    static bool MakingReady();
     // Frees all that lives on the graphics device. Call it before the context ends.
     static void ReleaseDevice();
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -31,7 +32,10 @@ std::vector<Bitmap> WithSmallerSizes(Bitmap picture) {
 
 } // namespace
 
-PictureGathering::PictureGathering() : _outer(std::exchange(gathering, this)) {}
+PictureGathering::PictureGathering(std::vector<const Texture*> awaited)
+    : _outer(std::exchange(gathering, this)), _awaited(std::move(awaited)) {
+    std::ranges::sort(_awaited);
+}
 
 PictureGathering::~PictureGathering() {
     gathering = _outer;
@@ -70,7 +74,7 @@ const Coverage& Texture::Paint() const {
         return *_coverage;
     }
     if (_readPng) {
-        if (gathering != nullptr) {
+        if (gathering != nullptr && !std::ranges::binary_search(gathering->_awaited, this)) {
             Prefetch();
             gathering->_started = true;
             static const Coverage everywhere{
@@ -115,6 +119,10 @@ void Texture::Prefetch() const {
     }
     // The bytes are read here, for the bundles are not shared between threads.
     _decoding = Workers::Run([file = _readPng(), measure = !_coverage] { return Decode(file, measure); });
+}
+
+bool Texture::StillDecoding() const {
+    return _decoding && _decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure) {

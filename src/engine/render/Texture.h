@@ -56,6 +56,12 @@ public:
     // being decoded already. The pixels are kept until they go to the device or the texture is gone: ask only for
     // what is about to be drawn and is not on the device.
     void Prefetch() const;
+    // Whether its paint is known without decoding it.
+    bool Measured() const { return _coverage || !_readPng; }
+    // Whether a worker is decoding it still.
+    bool StillDecoding() const;
+    // Whether it is being decoded, or decoded and not yet on the device.
+    bool Fetched() const { return _decoding || !_decoded.empty(); }
     // Changes part of a texture made from a bitmap or for pasting; what falls outside is dropped.
     void Paste(const Bitmap& patch, int x, int y);
     // Of a texture for pasting: the device has lost what was pasted, and the texture must be filled anew.
@@ -106,11 +112,11 @@ private:
 
 // While one lives, Paint() of a picture that nobody has decoded starts decoding it on a worker thread and answers
 // at once, as if it were blended paint all over, up to the rim: it looks the same, but costs more to draw. Whoever
-// asked may fill its frame once more after it ends, when those pictures are done: the first frame of a screen then
-// decodes all its new pictures side by side.
+// asked may fill its frame once more, waiting this time for the pictures that it must draw: the first frame of a
+// screen then decodes all its new pictures side by side, and what a cover hides is not waited for.
 class PictureGathering {
 public:
-    PictureGathering();
+    explicit PictureGathering(std::vector<const Texture*> awaited = {});
     ~PictureGathering();
     PictureGathering(const PictureGathering&) = delete;
     PictureGathering& operator=(const PictureGathering&) = delete;
@@ -122,6 +128,8 @@ private:
     friend class Texture;
 
     PictureGathering* _outer;
+    // Sorted.
+    std::vector<const Texture*> _awaited;
     bool _started = false;
 };
 

@@ -3,9 +3,16 @@
 #include "engine/animation/Ease.h"
 #include "engine/audio/SoundController.h"
 #include "engine/audio/SoundGroup.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/DrawEffect.h"
 
 namespace bb {
+namespace {
+
+// A picture takes a frame or two; the limit is for a device that never finishes.
+constexpr int MOST_FRAMES_FOR_PICTURES = 20;
+
+} // namespace
 
 void PanelAnimation::Describe(Type<PanelAnimation>& type) {
     type.Field("StartDelay", &PanelAnimation::StartDelay)
@@ -65,11 +72,21 @@ void AnimatedPanel::Hide(bool instant) {
 
 void AnimatedPanel::Modify(UiState& state) const {
     state.Shown = state.Shown && _visibility != Visibility::NotVisible;
-    state.Interactable = state.Interactable && IsShown();
+    state.Interactable = state.Interactable && IsShown() && !_waiting;
+    state.Preparing = state.Preparing || _waiting.has_value();
     state.Tint.A *= _opacity;
 }
 
 void AnimatedPanel::OnUpdate() {
+    if (_waiting) {
+        // A frame drawn since it began has asked for the pictures.
+        auto& [drawn, waited] = *_waiting;
+        const bool asked = Rendering::FramesDrawn() > drawn || !Rendering::DrawsIntoWindow();
+        if ((!asked || Rendering::MakingReady()) && ++waited < MOST_FRAMES_FOR_PICTURES) {
+            return;
+        }
+        _waiting.reset();
+    }
     if (_visibility == Visibility::Showing || _visibility == Visibility::Hiding) {
         _elapsed += Time::UnscaledDelta();
         Animate(false);
@@ -80,6 +97,11 @@ void AnimatedPanel::Begin(Visibility state, bool instant) {
     _visibility = state;
     _elapsed = 0;
     _startOpacity = _opacity;
+    // What shows already has its pictures.
+    _waiting.reset();
+    if (state == Visibility::Showing && !instant && _opacity <= 0 && Rendering::DrawsIntoWindow()) {
+        _waiting.emplace(Rendering::FramesDrawn(), 0);
+    }
     if (!instant) {
         SoundController::Play(RunningAnimation().Sound);
     }
@@ -89,7 +111,12 @@ void AnimatedPanel::Animate(bool toTheEnd) {
     const bool showing = _visibility == Visibility::Showing;
     const PanelAnimation& animation = RunningAnimation();
     const float end = animation.StartDelay + animation.Duration;
-    const float progress = toTheEnd || _elapsed >= end ? 1 : InverseLerp(animation.StartDelay, end, _elapsed);
+    if (toTheEnd) {
+        _waiting.reset();
+    }
+    const float progress = _waiting                      ? 0
+                           : toTheEnd || _elapsed >= end ? 1
+                                                         : InverseLerp(animation.StartDelay, end, _elapsed);
     const float away = showing ? 1 - Eased(Ease::OutBack, progress) : Eased(Ease::InQuad, progress);
     auto& effect = Container().GetOrAdd<DrawEffect>();
     effect.Scale = LerpUnclamped(1.0f, animation.Scale, away);

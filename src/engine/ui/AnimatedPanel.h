@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "engine/ui/UiState.h"
 
 namespace bb {
@@ -21,6 +25,8 @@ struct PanelAnimation {
 };
 
 // Base of views and popups: a piece of screen that comes and goes with an animation, and takes no input while it goes.
+// Drawn into a window, it waits a few frames at most for its pictures to be made ready before it starts to show, so
+// that the frame that first shows it need not make them all.
 class AnimatedPanel : public UiModifier {
 public:
     static void Describe(Type<AnimatedPanel>& type);
@@ -55,6 +61,8 @@ private:
     float _elapsed = 0;
     float _opacity = 0;
     float _startOpacity = 0;
+    // While it waits for its pictures: the frames drawn when it began, and those it has waited.
+    std::optional<std::pair<std::uint64_t, int>> _waiting;
 };
 
 } // namespace bb

@@ -11,12 +11,13 @@ namespace {
 std::vector<Canvas*> enabledCanvases;
 
 void DrawObject(DrawList& list, const DrawState& base, Object& object, const UiState& state) {
-    if (state.Tint.A <= 0) {
+    if (state.Tint.A <= 0 && !state.Preparing) {
         return;
     }
     DrawState inWorld = base;
     inWorld.Transform = state.ToScreen * state.Effect;
-    inWorld.Tint = base.Tint * state.Tint;
+    inWorld.Tint = state.Preparing ? base.Tint : base.Tint * state.Tint;
+    inWorld.LooksAhead = base.LooksAhead || state.Preparing;
     inWorld.Clip = base.Clip.Intersection(state.Clip);
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled()) {

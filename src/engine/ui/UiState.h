@@ -19,6 +19,8 @@ struct UiState {
     bool Shown = true;
     bool Interactable = true;
     bool BlocksPointer = true;
+    // Of a panel that waits for its pictures before it shows: it is drawn only to make them ready.
+    bool Preparing = false;
     const Raycaster* HitTester = nullptr;
 };
 

@@ -1,20 +1,53 @@
 #include "foundation/Utils/ScenesHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Wait.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Popup.h"
+#include "engine/ui/View.h"
 
 namespace bb {
 namespace {
 
-constexpr const char* COVER_NAME = "Popup Black Fade";
 constexpr float MILLISECONDS = 1000;
+// What the cover hides takes a few frames to make ready; the limit is for a device that never finishes.
+constexpr int MOST_FRAMES_FOR_PICTURES = 30;
 
 } // namespace
 
+Task<> ScenesHandler::WaitForHiddenPictures() {
+    if (!Rendering::DrawsIntoWindow()) {
+        co_return;
+    }
+    // What came before this is first drawn hidden.
+    const std::uint64_t drawn = Rendering::FramesDrawn();
+    while (Rendering::FramesDrawn() == drawn && Rendering::DrawsIntoWindow()) {
+        co_await NextFrame();
+    }
+    // A screen that is leaving would be seen again, and its pictures made again for it.
+    const auto leaving = [] {
+        return std::ranges::any_of(View::All(), [](const View* view) {
+            return view->GetVisibility() == Visibility::Hiding && view->GetObject().IsActive();
+        });
+    };
+    for (int frame = 0; frame < MOST_FRAMES_FOR_PICTURES && (Rendering::MakingReady() || leaving()); ++frame) {
+        co_await NextFrame();
+    }
+}
+
 Task<> ScenesHandler::PopupSetActive(bool active, bool instant) {
+    const int request = ++_requests;
+    if (!active && !instant) {
+        // Lifting the cover sooner would make the rest of them in the frame that uncovers them.
+        co_await WaitForHiddenPictures();
+        if (request != _requests) {
+            co_return;
+        }
+    }
     // A hidden popup is on its way to being destroyed.
     if (!_popup || _popup->GetVisibility() == Visibility::NotVisible) {
         _popup = Popup::Get(COVER_NAME);

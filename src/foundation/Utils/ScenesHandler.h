@@ -14,6 +14,8 @@ class Popup;
 // Loads and unloads downloadable scenes by name, and works the black cover that hides the change.
 class ScenesHandler {
 public:
+    static constexpr const char* COVER_NAME = "Popup Black Fade";
+
     static inline Event<Scene&> OnSceneLoaded;
     // Carries the name, since the scene is gone by then.
     static inline Event<const std::string&> OnSceneUnloaded;
@@ -24,7 +26,11 @@ public:
     static inline bool FadeOutOnUnloaded = false;
 
     // Ends, on real time, when the cover has finished showing or hiding.
+    // A cover that hides while what it hid is still being made ready waits for it first, and gives way to a later
+    // call meanwhile.
     static Task<> PopupSetActive(bool active, bool instant = false);
+    // Ends once what the cover hides is ready to be shown and no screen beneath it is leaving, or after a few frames.
+    static Task<> WaitForHiddenPictures();
 
     // Each answers whether it started anything.
     static bool LoadScene(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Additive);
@@ -37,6 +43,7 @@ private:
     static void HonourFadeOut(bool& flag);
 
     static inline Ref<Popup> _popup;
+    static inline int _requests = 0;
     static inline std::map<std::string, SceneHandle> _handles;
 };
 

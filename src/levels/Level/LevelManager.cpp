@@ -97,7 +97,11 @@ Task<bool> LevelManager::MakeWayFor(Ref<LevelInfo> info, bool replay) {
 Task<> LevelManager::PrepareSceneAsync(bool replay) {
     const Ref<LevelInfo> level = CurrentLevelInfo;
     if (co_await _addressables.PrepareSceneAsync(level)) {
-        PlayLevelEventsInvoke(replay);
+        // The level starts as the cover lifts, which waits for its pictures.
+        co_await ScenesHandler::WaitForHiddenPictures();
+        if (CurrentLevelInfo == level) {
+            PlayLevelEventsInvoke(replay);
+        }
         co_return;
     }
     co_await Unload();

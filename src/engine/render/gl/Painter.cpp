@@ -1,6 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/DrawList.h"
@@ -35,18 +36,33 @@ const Program& Made(std::unique_ptr<Program>& program, Program::Kind kind) {
 } // namespace
 
 void Painter::Paint(const DrawList& list, Color background) {
+    Paint(list, background, true);
+}
+
+void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const std::span<const DrawBatch> batches = list.Batches();
     // Making a texture ready may draw, so it comes before the frame's own drawing.
-    _textures.BeginFrame();
+    _textures.BeginFrame(inSlices);
     // New pictures are decoded side by side before the first is put on the device.
-    for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
-        _textures.PrefetchHidden(*hidden);
+    const std::array unseen{std::pair(list.Hidden(), false), std::pair(list.Expected(), true)};
+    for (const auto& [pictures, expected] : unseen) {
+        for (const std::shared_ptr<const Texture>& picture : pictures) {
+            _textures.PrefetchHidden(*picture, expected);
+        }
     }
     for (const DrawBatch& batch : batches) {
         _textures.Prefetch(*batch.Picture);
     }
-    for (const std::shared_ptr<const Texture>& hidden : list.Hidden()) {
-        _textures.MakeReady(*hidden);
+    std::size_t unready = 0;
+    for (const auto& [pictures, expected] : unseen) {
+        for (const std::shared_ptr<const Texture>& picture : pictures) {
+            _textures.MakeReady(*picture, expected);
+            unready += _textures.IsReady(*picture, expected) ? 0 : 1;
+        }
+    }
+    // Of the frames in the window.
+    if (inSlices) {
+        _unreadyHidden = unready;
     }
     _indices.clear();
     for (const DrawBatch& batch : batches) {
@@ -87,7 +103,7 @@ Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
         _offscreen = std::make_unique<Surface>(bitmap.Width(), bitmap.Height());
     }
     const Surface::Target target(*_offscreen);
-    Paint(list, background);
+    Paint(list, background, false);
     glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
     return bitmap;
 }

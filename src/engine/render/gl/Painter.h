@@ -15,13 +15,17 @@ class DrawList;
 // Turns draw lists into pixels. Needs a current GL context from its construction to its end.
 class Painter {
 public:
-    // Paints into the window.
+    // Paints into the window; what the list hides or expects is made ready a little in each frame.
     void Paint(const DrawList& list, Color background);
-    // Paints out of sight and returns the result.
+    // Paints out of sight and returns the result; what the list hides or expects is made ready at once.
     Bitmap PaintToBitmap(const DrawList& list, Color background);
     std::size_t StoredTextures() const { return _textures.Count(); }
+    // Of the pictures that the last frame in the window hid or expected, how many are not yet ready to be shown: a
+    // frame makes only so much of them ready.
+    std::size_t UnreadyHidden() const { return _unreadyHidden; }
 
 private:
+    void Paint(const DrawList& list, Color background, bool inSlices);
     // The vertices with their texture coordinates moved to where the pictures lie on the device.
     std::span<const ScreenVertex> PlaceOnSurfaces(const DrawList& list);
     void Prepare(const DrawBatch& batch, Vec2 size);
@@ -39,6 +43,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;
     std::vector<bool> _moved;
+    std::size_t _unreadyHidden = 0;
 };
 
 } // namespace bb

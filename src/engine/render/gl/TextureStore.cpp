@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Workers.h"
 #include "engine/render/ScrapSheet.h"
@@ -26,6 +27,10 @@ constexpr double RECENT_SECONDS = 0.25;
 constexpr float SHEET_MARGIN = 2;
 // Of the sources of a sheet given up, and not yet freed by the device.
 constexpr std::size_t MOST_RELEASED_BYTES = std::size_t{2} << 20;
+// Of pictures decoded ahead of being shown, and not yet on the device.
+constexpr std::size_t MOST_FETCHED_BYTES = std::size_t{16} << 20;
+// Frames in a row that may put off what is hidden.
+constexpr int MOST_LATE_FRAMES = 2;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -41,6 +46,10 @@ std::unique_ptr<Surface> UploadWithMipmaps(const std::vector<Bitmap>& sizes, Tex
     return surface;
 }
 
+std::size_t MostBytes(const Texture& texture) {
+    return std::size_t{4} * static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
+}
+
 } // namespace
 
 TextureStore::~TextureStore() {
@@ -52,20 +61,32 @@ TextureStore::~TextureStore() {
 }
 
 const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
-    if (const auto found = _entries.find(&texture); found == _entries.end() || found->second.Owner.expired()) {
-        // Room is made first, so that the new textures of a level do not come while all the old ones are still kept.
-        KeepToBudget(Time::RealNow(), &texture);
+    const auto found = _entries.find(&texture);
+    Entry* entry = found == _entries.end() || found->second.Owner.expired() ? nullptr : &found->second;
+    if (entry) {
+        // It is shown now, and making room for what it is made of must not forget it while it is filled.
+        entry->LastUsed = Time::RealNow();
     }
+    if (!entry || (entry->Revision != texture._revision && !Refresh(texture, *entry))) {
+        entry = &Make(texture, std::nullopt);
+    } else if (entry->CopiesMade < texture._copies.size()) {
+        // It was begun while hidden.
+        MakeNewCopies(texture, *entry);
+    }
+    entry->Revision = texture._revision;
+    entry->LastUsed = Time::RealNow();
+    return *entry;
+}
+
+TextureStore::Entry& TextureStore::Make(const Texture& texture, std::optional<Clock::time_point> until) {
+    // Room is made first, so that the new textures of a level do not come while all the old ones are still kept.
+    KeepToBudget(Time::RealNow(), &texture);
     Entry& entry = _entries[&texture];
-    // It is shown now, and making room for what it is made of must not forget it while it is filled.
-    entry.LastUsed = Time::RealNow();
-    if (entry.Owner.expired() || (entry.Revision != texture._revision && !Refresh(texture, entry))) {
-        entry = Realise(texture);
-        entry.Owner = texture.weak_from_this();
-        _setAside.erase(&texture);
-    }
+    entry = Realise(texture, until);
+    entry.Owner = texture.weak_from_this();
     entry.Revision = texture._revision;
     entry.LastUsed = Time::RealNow();
+    _setAside.erase(&texture);
     return entry;
 }
 
@@ -75,17 +96,74 @@ void TextureStore::Prefetch(const Texture& texture) const {
     }
 }
 
-void TextureStore::PrefetchHidden(const Texture& texture) const {
-    if (!IsSetAside(texture)) {
-        Prefetch(texture);
+void TextureStore::PrefetchHidden(const Texture& texture, bool expected) {
+    if (!texture._readPng || (!expected && IsSetAside(texture))) {
+        return;
+    }
+    if (const auto found = _entries.find(&texture); found != _entries.end() && !found->second.Owner.expired()) {
+        return;
+    }
+    // The pixels are held until they go to the device, which may take a few frames.
+    if (texture.Fetched() || _fetchedBytes < MOST_FETCHED_BYTES || !_inSlices) {
+        texture.Prefetch();
+        _fetchedBytes += MostBytes(texture);
     }
 }
 
-void TextureStore::MakeReady(const Texture& texture) {
-    const auto found = _entries.find(&texture);
-    if ((found == _entries.end() || found->second.Owner.expired()) && !IsSetAside(texture)) {
-        Get(texture);
+void TextureStore::MakeReady(const Texture& texture, bool expected) {
+    if (const auto found = _entries.find(&texture); expected && found != _entries.end()) {
+        // It is about to be shown, and is not to be forgotten meanwhile.
+        found->second.LastUsed = Time::RealNow();
     }
+    if (IsReady(texture, expected)) {
+        return;
+    }
+    if (!_inSlices) {
+        Get(texture);
+        return;
+    }
+    // A frame that is late already puts it off, though never for long.
+    if (Clock::now() >= _hiddenUntil && (_hiddenWorked || _lateFrames < MOST_LATE_FRAMES)) {
+        _putOff = !_hiddenWorked;
+        return;
+    }
+    if (const auto found = _entries.find(&texture); found != _entries.end() && !found->second.Owner.expired()) {
+        if (found->second.Revision == texture._revision) {
+            MakeNewCopies(texture, found->second, _hiddenUntil);
+        } else {
+            // It changed while hidden; such changes are small.
+            Get(texture);
+        }
+        _hiddenWorked = true;
+        return;
+    }
+    // A picture is decoded elsewhere, and taken in a later frame.
+    if (!texture._readPng || (texture.Fetched() && !texture.StillDecoding())) {
+        Make(texture, _hiddenUntil);
+        _hiddenWorked = true;
+    }
+}
+
+bool TextureStore::IsReady(const Texture& texture, bool expected) const {
+    if (!expected && IsSetAside(texture)) {
+        return true;
+    }
+    const auto found = _entries.find(&texture);
+    return found != _entries.end() && !found->second.Owner.expired() && found->second.Revision == texture._revision &&
+           found->second.CopiesMade >= texture._copies.size();
+}
+
+bool TextureStore::StillDecoding(const Texture& texture) const {
+    if (const auto found = _entries.find(&texture); found != _entries.end() && !found->second.Owner.expired()) {
+        return false;
+    }
+    texture.Prefetch();
+    bool decoding = texture.StillDecoding();
+    // A copy of a picture (a baked one) is made with it.
+    for (const TextureCopy& copy : texture._copies) {
+        decoding = StillDecoding(*copy.Source) || decoding;
+    }
+    return decoding;
 }
 
 bool TextureStore::IsSetAside(const Texture& texture) const {
@@ -93,8 +171,15 @@ bool TextureStore::IsSetAside(const Texture& texture) const {
     return found != _setAside.end() && !found->second.expired();
 }
 
-void TextureStore::BeginFrame() {
+void TextureStore::BeginFrame(bool inSlices) {
     const double now = Time::RealNow();
+    _inSlices = inSlices;
+    _fetchedBytes = 0;
+    _hiddenUntil = FrameLoop::Began() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(HiddenWorkSeconds));
+    _lateFrames = _putOff ? _lateFrames + 1 : 0;
+    _hiddenWorked = false;
+    _putOff = false;
     std::size_t forgotten = std::erase_if(_entries, [now](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
@@ -123,7 +208,7 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
     std::vector<std::pair<double, const Texture*>> idle;
     for (const auto& [texture, entry] : _entries) {
         // An entry without memory is being made.
-        if (!entry.Memory || texture == making) {
+        if (!entry.Memory || texture == making || std::ranges::count(_filling, texture) > 0) {
             continue;
         }
         stored += entry.Memory->Bytes();
@@ -132,9 +217,7 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
         }
     }
     // Room is made for the texture being made too, at the most that it can take.
-    const std::size_t makingBytes =
-        making ? std::size_t{4} * static_cast<std::size_t>(making->Width()) * static_cast<std::size_t>(making->Height())
-               : 0;
+    const std::size_t makingBytes = making ? MostBytes(*making) : 0;
     const std::size_t budget = BUDGET_BYTES - std::min(makingBytes, BUDGET_BYTES);
     if (stored <= budget) {
         return 0;
@@ -169,7 +252,7 @@ void TextureStore::LetGo() {
     _geometry.Draw(0, INDICES.size());
 }
 
-TextureStore::Entry TextureStore::Realise(const Texture& texture) {
+TextureStore::Entry TextureStore::Realise(const Texture& texture, std::optional<Clock::time_point> until) {
     _madeNew = true;
     Entry entry;
     if (texture._readPng) {
@@ -185,7 +268,7 @@ TextureStore::Entry TextureStore::Realise(const Texture& texture) {
         glClear(GL_COLOR_BUFFER_BIT);
         UploadPatches(texture, *entry.Memory);
     } else {
-        entry = Compose(texture);
+        entry = Compose(texture, until);
     }
     return entry;
 }
@@ -219,7 +302,7 @@ Vec2 TextureStore::Place(const Entry& entry, Vec2 uv, std::size_t& hint) {
     return entry.Layout->Moved(uv * entry.TextureSize, hint) / entry.Layout->Size;
 }
 
-TextureStore::Entry TextureStore::Compose(const Texture& texture) {
+TextureStore::Entry TextureStore::Compose(const Texture& texture, std::optional<Clock::time_point> until) {
     Entry entry;
     entry.TextureSize = texture.Size();
     if (!Grows(texture)) {
@@ -228,7 +311,7 @@ TextureStore::Entry TextureStore::Compose(const Texture& texture) {
     if (entry.Layout) {
         entry.Memory =
             std::make_unique<Surface>(static_cast<int>(entry.Layout->Size.x), static_cast<int>(entry.Layout->Size.y));
-        MakeNewCopies(texture, entry);
+        MakeNewCopies(texture, entry, until);
         return entry;
     }
     Rect filled = texture._copies.empty() ? Rect{} : texture._copies.front().To;
@@ -240,11 +323,11 @@ TextureStore::Entry TextureStore::Compose(const Texture& texture) {
     entry.Memory = std::make_unique<Surface>(static_cast<int>(filled.Width()), static_cast<int>(filled.Height()));
     entry.Stored = {filled.Min / texture.Size(), filled.Max / texture.Size()};
 
-    MakeNewCopies(texture, entry);
+    MakeNewCopies(texture, entry, until);
     return entry;
 }
 
-void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
+void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::optional<Clock::time_point> until) {
     const Surface::Target target(*entry.Memory);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -257,19 +340,27 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry) {
     const std::size_t ahead = 2 * static_cast<std::size_t>(Workers::Count());
     std::size_t prefetched = entry.CopiesMade;
     std::size_t released = 0;
+    const std::size_t first = entry.CopiesMade;
+    _filling.push_back(&texture);
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead); ++prefetched) {
             Prefetch(*texture._copies[prefetched].Source);
         }
+        if (until && (StillDecoding(*texture._copies[entry.CopiesMade].Source) ||
+                      (entry.CopiesMade > first && Clock::now() >= *until))) {
+            break;
+        }
         const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
         released += Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
         // The device frees a source only once the copies that read it are drawn, so it is waited for now and then
-        // rather than hold every source of the sheet at once.
-        if (released > MOST_RELEASED_BYTES) {
+        // rather than hold every source of the sheet at once. A copy takes its time only then, and the share of the
+        // frame is measured with it.
+        if (released > MOST_RELEASED_BYTES || until) {
             glFinish();
             released = 0;
         }
     }
+    _filling.pop_back();
     // The software rasteriser also keeps every work list that it has had to start while the others were unfinished.
     // Waiting for each sheet keeps it to a few, which are then reused.
     glFinish();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/SheetLayout.h"
@@ -16,6 +19,8 @@ class Program;
 // the textures take too much memory. What was pasted cannot be made again, and is kept while its texture lives.
 class TextureStore {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Entry {
         std::weak_ptr<const Texture> Owner;
         std::unique_ptr<Surface> Memory;
@@ -40,13 +45,21 @@ public:
     const Entry& Get(const Texture& texture);
     // Starts decoding, on a worker thread, a picture that is not on the device; see Texture::Prefetch.
     void Prefetch(const Texture& texture) const;
-    // For what a cover hides, so that the frame that uncovers it need not make it all at once. Being hidden does not
-    // keep a texture: one forgotten to make room is made again only when it is shown.
-    void PrefetchHidden(const Texture& texture) const;
-    void MakeReady(const Texture& texture);
+    // For what a cover hides, so that the frame that uncovers it need not make it all at once, and for what is
+    // `expected` to show soon. Being hidden does not keep a texture: one forgotten to make room is made again only
+    // when it is shown or expected. A frame gives this only so much of its time, and waits for no worker: a sheet is
+    // then filled over several frames, and finished when it shows.
+    void PrefetchHidden(const Texture& texture, bool expected);
+    void MakeReady(const Texture& texture, bool expected);
+    // Whether it can be drawn without more work, or is not wanted until it is shown.
+    bool IsReady(const Texture& texture, bool expected) const;
+    // How far into a frame, from its start, what is hidden may be made ready. A frame gets one piece of it done at
+    // least, unless it is late already: then it is put off to the next, though never for more than two.
+    static inline double HiddenWorkSeconds = 0.010;
     // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
     static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
-    void BeginFrame();
+    // What is hidden or expected is made ready over frames `inSlices`, or else at once.
+    void BeginFrame(bool inSlices);
     std::size_t Count() const { return _entries.size(); }
 
 private:
@@ -55,13 +68,19 @@ private:
     std::size_t KeepToBudget(double now, const Texture* making = nullptr);
     // Makes the device free the memory of forgotten textures at once.
     void LetGo();
+    // Forgotten to make room, and not shown since.
     bool IsSetAside(const Texture& texture) const;
-    Entry Realise(const Texture& texture);
+    // Whether making it now would wait for a worker; starts decoding what it needs.
+    bool StillDecoding(const Texture& texture) const;
+    // Of a texture that is not stored, or has changed and cannot be refreshed.
+    Entry& Make(const Texture& texture, std::optional<Clock::time_point> until);
+    Entry Realise(const Texture& texture, std::optional<Clock::time_point> until);
     // False when the entry must be made anew.
     bool Refresh(const Texture& texture, Entry& entry);
     static void UploadPatches(const Texture& texture, const Surface& surface);
-    Entry Compose(const Texture& texture);
-    void MakeNewCopies(const Texture& texture, Entry& entry);
+    Entry Compose(const Texture& texture, std::optional<Clock::time_point> until);
+    // Stops before a copy whose source is still being decoded, and after one copy at least once it is `until`.
+    void MakeNewCopies(const Texture& texture, Entry& entry, std::optional<Clock::time_point> until = std::nullopt);
     // Answers the bytes of the source when it was made for this copy alone and is now given up.
     std::size_t Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
 
@@ -70,6 +89,16 @@ private:
     std::unordered_map<const Texture*, Entry> _entries;
     // Forgotten to make room, and not shown since.
     std::unordered_map<const Texture*, std::weak_ptr<const Texture>> _setAside;
+    // Sheets being filled, which must not be forgotten to make room for their sources.
+    std::vector<const Texture*> _filling;
+    Clock::time_point _hiddenUntil;
+    bool _inSlices = true;
+    // Of the pictures asked for ahead in this frame.
+    std::size_t _fetchedBytes = 0;
+    bool _hiddenWorked = false;
+    // Hidden work was put off in this frame, as in so many before it.
+    bool _putOff = false;
+    int _lateFrames = 0;
     // Bound for a draw of nothing.
     std::unique_ptr<Surface> _blank;
     bool _madeNew = false;

@@ -1,0 +1,143 @@
+#include "engine/device/Window.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/TextureStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/View.h"
+#include "foundation/Utils/ScenesHandler.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+namespace bb {
+namespace {
+
+const std::vector<Pixel> COLOURS{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
+
+// Frames drawn into the window, where what is about to show, or hidden, is made ready a little in each. Here every
+// frame is late already, and a sheet gets a copy in every third.
+class ReadinessTest : public EngineTest {
+protected:
+    ReadinessTest() : _share(std::exchange(TextureStore::HiddenWorkSeconds, 0)) {
+        EXPECT_TRUE(Window::MakeContextCurrent());
+    }
+    ~ReadinessTest() override { TextureStore::HiddenWorkSeconds = _share; }
+
+    void DrawnFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+            Rendering::DrawFrame();
+        }
+    }
+
+    // Three squares side by side, copied onto one texture.
+    static std::unique_ptr<Sprite> Sheet() {
+        RenderTarget target;
+        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
+            const float left = 100.0f * static_cast<float>(i);
+            target.Draw(Texture::FromBitmap(Bitmap(100, 100, COLOURS[i])), {{left, 0}, {left + 100, 100}});
+        }
+        auto texture = std::make_shared<Texture>(300, 100);
+        target.CopyTo(*texture);
+        return Sprite::Create(texture);
+    }
+
+    static testing::AssertionResult ShowsSheet(const Bitmap& picture) {
+        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
+            if (auto shown = Shows(picture, {static_cast<float>(i) - 1, 0}, COLOURS[i]); !shown) {
+                return shown << " at square " << i;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+private:
+    double _share;
+};
+
+TEST_F(ReadinessTest, AScreenWaitsUnseenForItsPicturesAndThenShowsThemWhole) {
+    Load(R"(
+- {name: Eye, Camera: {Size: 5, Background: "#204010"}}
+- Canvas: {}
+  children:
+    - name: Panel
+      View: {ShowAnimation: {Duration: 0.05}}
+      children: [{name: Picture, RectTransform: {Anchor: Center, Size: [300, 100]}, Image: {}}]
+)");
+    DrawnFrames(2);
+    const std::unique_ptr<Sprite> sheet = Sheet();
+    Find<Image>("Picture").SetSprite(sheet.get());
+    View& panel = *View::Find("Panel");
+    const auto framesToShow = [&] {
+        panel.Show();
+        int frames = 0;
+        for (; panel.GetVisibility() != Visibility::Visible && frames < 30; ++frames) {
+            DrawnFrames(1);
+            if (Rendering::MakingReady()) {
+                // Nothing of it is drawn.
+                EXPECT_EQ(Rendering::DrawCalls(), 0) << frames;
+            }
+        }
+        return frames;
+    };
+    // A copy every third frame, and the fade of three.
+    const int first = framesToShow();
+    EXPECT_GE(first, 3 + 3);
+    EXPECT_LT(first, 30);
+    EXPECT_TRUE(ShowsSheet(TakePicture()));
+
+    // Shown again, it waits only for the frame that finds its pictures ready.
+    panel.Hide(true);
+    DrawnFrames(1);
+    EXPECT_LE(framesToShow(), 1 + 3);
+}
+
+TEST_F(ReadinessTest, ASceneLoadedWhileFramesAreDrawnIsShownOnceItsPicturesAreReady) {
+    Load(R"(- {name: Eye, Camera: {Size: 5, Background: "#204010"}})");
+    DrawnFrames(2);
+    Load(R"(- {name: Sheet, SpriteRenderer: {}})");
+    const std::unique_ptr<Sprite> sheet = Sheet();
+    Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
+    int unseen = 0;
+    for (; unseen < 30; ++unseen) {
+        DrawnFrames(1);
+        if (Rendering::DrawCalls() > 0) {
+            break;
+        }
+    }
+    // A copy every third frame.
+    EXPECT_GE(unseen, 3);
+    EXPECT_LT(unseen, 30);
+    EXPECT_TRUE(ShowsSheet(TakePicture()));
+}
+
+TEST_F(ReadinessTest, TheCoverLiftsOnceWhatItHidesIsReady) {
+    Load(R"(
+templates:
+  Popup Black Fade:
+    RectTransform: {Anchor: Stretch}
+    Canvas: {}
+    Popup: {ShowAnimation: {Duration: 0.1}, HideAnimation: {Duration: 0.1}}
+    children: [{RectTransform: {Anchor: Stretch, Margin: -20}, Image: {Color: black}}]
+scene:
+  - {name: Eye, Camera: {Size: 5, Background: "#204010"}}
+  - {name: Sheet, SpriteRenderer: {}}
+)");
+    DrawnFrames(2);
+    ScenesHandler::PopupSetActive(true);
+    DrawnFrames(10);
+    const std::unique_ptr<Sprite> sheet = Sheet();
+    Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
+    const Task<> lifting = ScenesHandler::PopupSetActive(false);
+    int covered = 0;
+    for (; !lifting.IsDone() && covered < 60; ++covered) {
+        DrawnFrames(1);
+    }
+    // A copy every third frame, and the fade.
+    EXPECT_GE(covered, 3 + 6);
+    EXPECT_LT(covered, 60);
+    EXPECT_TRUE(ShowsSheet(TakePicture()));
+}
+
+} // namespace
+} // namespace bb
