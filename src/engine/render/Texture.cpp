@@ -74,7 +74,9 @@ const Coverage& Texture::Paint() const {
         return *_coverage;
     }
     if (_readPng) {
-        if (gathering != nullptr && !std::ranges::binary_search(gathering->_awaited, this)) {
+        // One that a worker has decoded meanwhile is taken at once.
+        const bool wouldWait = !_decoding || StillDecoding();
+        if (wouldWait && gathering != nullptr && !std::ranges::binary_search(gathering->_awaited, this)) {
             Prefetch();
             gathering->_started = true;
             static const Coverage everywhere{

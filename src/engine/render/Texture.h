@@ -110,8 +110,8 @@ private:
     mutable std::vector<Bitmap> _decoded;
 };
 
-// While one lives, Paint() of a picture that nobody has decoded starts decoding it on a worker thread and answers
-// at once, as if it were blended paint all over, up to the rim: it looks the same, but costs more to draw. Whoever
+// While one lives, Paint() of a picture that is not decoded yet starts decoding it on a worker thread and answers at
+// once, as if it were blended paint all over, up to the rim: it looks the same, but costs more to draw. Whoever
 // asked may fill its frame once more, waiting this time for the pictures that it must draw: the first frame of a
 // screen then decodes all its new pictures side by side, and what a cover hides is not waited for.
 class PictureGathering {

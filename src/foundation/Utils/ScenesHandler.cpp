@@ -64,6 +64,12 @@ Task<> ScenesHandler::PopupSetActive(bool active, bool instant) {
     }
     if (!instant) {
         co_await RealSeconds(seconds);
+        // A popup may first have waited a few frames for its pictures.
+        for (int frame = 0;
+             frame < MOST_FRAMES_FOR_PICTURES && active && _popup && _popup->GetVisibility() == Visibility::Showing;
+             ++frame) {
+            co_await NextFrame();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Popup.h"
 #include "engine/ui/View.h"
 #include "foundation/Utils/ScenesHandler.h"
 #include "support/EngineTest.h"
@@ -124,8 +125,13 @@ scene:
   - {name: Sheet, SpriteRenderer: {}}
 )");
     DrawnFrames(2);
-    ScenesHandler::PopupSetActive(true);
-    DrawnFrames(10);
+    // It ends once the cover is up, though that waited a frame to find its pictures.
+    const Task<> covering = ScenesHandler::PopupSetActive(true);
+    for (int frame = 0; !covering.IsDone() && frame < 60; ++frame) {
+        DrawnFrames(1);
+    }
+    ASSERT_EQ(Popup::All().size(), 1U);
+    EXPECT_EQ(Popup::All().front()->GetVisibility(), Visibility::Visible);
     const std::unique_ptr<Sprite> sheet = Sheet();
     Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
     const Task<> lifting = ScenesHandler::PopupSetActive(false);
