@@ -328,6 +328,11 @@ TextureStore::Entry TextureStore::Compose(const Texture& texture, std::optional<
 }
 
 void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::optional<Clock::time_point> until) {
+    if (until) {
+        // Copies begun while the last frame is still being drawn would take a work list of their own, which the
+        // software rasteriser then keeps and goes through in every frame after.
+        glFinish();
+    }
     const Surface::Target target(*entry.Memory);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
