@@ -1,7 +1,9 @@
 #include "support/Pictures.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Assets.h"
 
@@ -11,6 +13,8 @@ namespace {
 int Distance(Pixel a, Pixel b) {
     return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
 }
+
+constexpr std::array SQUARES{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
 
 } // namespace
 
@@ -27,6 +31,26 @@ Bitmap Quarters(int side) {
     bitmap.Paste({half, half, GREEN_PIXEL}, half, half);
     bitmap.Paste({half, half, BLUE_PIXEL}, 0, 0);
     return bitmap;
+}
+
+std::unique_ptr<Sprite> CopiedSquares() {
+    RenderTarget target;
+    for (std::size_t i = 0; i < SQUARES.size(); ++i) {
+        const float left = 100.0f * static_cast<float>(i);
+        target.Draw(Texture::FromBitmap(Bitmap(100, 100, SQUARES[i])), {{left, 0}, {left + 100, 100}});
+    }
+    auto texture = std::make_shared<Texture>(300, 100);
+    target.CopyTo(*texture);
+    return Sprite::Create(texture);
+}
+
+testing::AssertionResult ShowsCopiedSquares(const Bitmap& picture) {
+    for (std::size_t i = 0; i < SQUARES.size(); ++i) {
+        if (auto shown = Shows(picture, {static_cast<float>(i) - 1, 0}, SQUARES[i]); !shown) {
+            return shown << " at square " << i;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 Bitmap TakePicture() {

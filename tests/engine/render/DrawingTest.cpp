@@ -1,7 +1,6 @@
 #include "engine/device/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -306,17 +305,6 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
 TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown) {
     // Every frame is late already: a copy in every third.
     const double share = std::exchange(TextureStore::HiddenWorkSeconds, 0);
-    const std::vector<Pixel> colours{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
-    const auto sheet = [&] {
-        RenderTarget target;
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            const float left = 100.0f * static_cast<float>(i);
-            target.Draw(Texture::FromBitmap(Bitmap(100, 100, colours[i])), {{left, 0}, {left + 100, 100}});
-        }
-        auto texture = std::make_shared<Texture>(300, 100);
-        target.CopyTo(*texture);
-        return Sprite::Create(texture);
-    };
     Load(R"(
 - {name: Sheet, SpriteRenderer: {}}
 - name: Cover
@@ -325,17 +313,14 @@ TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown)
 )");
     // Shown after one frame behind the cover, and after enough frames to fill it.
     for (const int covered : {1, 4}) {
-        const std::unique_ptr<Sprite> picture = sheet();
+        const std::unique_ptr<Sprite> picture = CopiedSquares();
         Find<SpriteRenderer>("Sheet").SetSprite(picture.get());
         Find("Cover").SetActive(true);
         for (int frame = 0; frame < covered; ++frame) {
             EXPECT_TRUE(Shows(TakePicture(), {0, 0}, {32, 64, 16}));
         }
         Find("Cover").SetActive(false);
-        const Bitmap shown = TakePicture();
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            EXPECT_TRUE(Shows(shown, {static_cast<float>(i) - 1, 0}, colours[i])) << covered << " " << i;
-        }
+        EXPECT_TRUE(ShowsCopiedSquares(TakePicture())) << covered;
     }
     TextureStore::HiddenWorkSeconds = share;
 }

@@ -1,5 +1,4 @@
 #include "engine/device/Window.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/TextureStore.h"
@@ -12,8 +11,6 @@
 
 namespace bb {
 namespace {
-
-const std::vector<Pixel> COLOURS{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
 
 // Frames drawn into the window, where what is about to show, or hidden, is made ready a little in each. Here every
 // frame is late already, and a sheet gets a copy in every third.
@@ -31,27 +28,6 @@ protected:
         }
     }
 
-    // Three squares side by side, copied onto one texture.
-    static std::unique_ptr<Sprite> Sheet() {
-        RenderTarget target;
-        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
-            const float left = 100.0f * static_cast<float>(i);
-            target.Draw(Texture::FromBitmap(Bitmap(100, 100, COLOURS[i])), {{left, 0}, {left + 100, 100}});
-        }
-        auto texture = std::make_shared<Texture>(300, 100);
-        target.CopyTo(*texture);
-        return Sprite::Create(texture);
-    }
-
-    static testing::AssertionResult ShowsSheet(const Bitmap& picture) {
-        for (std::size_t i = 0; i < COLOURS.size(); ++i) {
-            if (auto shown = Shows(picture, {static_cast<float>(i) - 1, 0}, COLOURS[i]); !shown) {
-                return shown << " at square " << i;
-            }
-        }
-        return testing::AssertionSuccess();
-    }
-
 private:
     double _share;
 };
@@ -66,7 +42,7 @@ TEST_F(ReadinessTest, AScreenWaitsUnseenForItsPicturesAndThenShowsThemWhole) {
       children: [{name: Picture, RectTransform: {Anchor: Center, Size: [300, 100]}, Image: {}}]
 )");
     DrawnFrames(2);
-    const std::unique_ptr<Sprite> sheet = Sheet();
+    const std::unique_ptr<Sprite> sheet = CopiedSquares();
     Find<Image>("Picture").SetSprite(sheet.get());
     View& panel = *View::Find("Panel");
     const auto framesToShow = [&] {
@@ -85,7 +61,7 @@ TEST_F(ReadinessTest, AScreenWaitsUnseenForItsPicturesAndThenShowsThemWhole) {
     const int first = framesToShow();
     EXPECT_GE(first, 3 + 3);
     EXPECT_LT(first, 30);
-    EXPECT_TRUE(ShowsSheet(TakePicture()));
+    EXPECT_TRUE(ShowsCopiedSquares(TakePicture()));
 
     // Shown again, it waits only for the frame that finds its pictures ready.
     panel.Hide(true);
@@ -97,7 +73,7 @@ TEST_F(ReadinessTest, ASceneLoadedWhileFramesAreDrawnIsShownOnceItsPicturesAreRe
     Load(R"(- {name: Eye, Camera: {Size: 5, Background: "#204010"}})");
     DrawnFrames(2);
     Load(R"(- {name: Sheet, SpriteRenderer: {}})");
-    const std::unique_ptr<Sprite> sheet = Sheet();
+    const std::unique_ptr<Sprite> sheet = CopiedSquares();
     Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
     int unseen = 0;
     for (; unseen < 30; ++unseen) {
@@ -109,7 +85,7 @@ TEST_F(ReadinessTest, ASceneLoadedWhileFramesAreDrawnIsShownOnceItsPicturesAreRe
     // A copy every third frame.
     EXPECT_GE(unseen, 3);
     EXPECT_LT(unseen, 30);
-    EXPECT_TRUE(ShowsSheet(TakePicture()));
+    EXPECT_TRUE(ShowsCopiedSquares(TakePicture()));
 }
 
 TEST_F(ReadinessTest, TheCoverLiftsOnceWhatItHidesIsReady) {
@@ -132,7 +108,7 @@ scene:
     }
     ASSERT_EQ(Popup::All().size(), 1U);
     EXPECT_EQ(Popup::All().front()->GetVisibility(), Visibility::Visible);
-    const std::unique_ptr<Sprite> sheet = Sheet();
+    const std::unique_ptr<Sprite> sheet = CopiedSquares();
     Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
     const Task<> lifting = ScenesHandler::PopupSetActive(false);
     int covered = 0;
@@ -142,7 +118,7 @@ scene:
     // A copy every third frame, and the fade.
     EXPECT_GE(covered, 3 + 6);
     EXPECT_LT(covered, 60);
-    EXPECT_TRUE(ShowsSheet(TakePicture()));
+    EXPECT_TRUE(ShowsCopiedSquares(TakePicture()));
 }
 
 } // namespace
