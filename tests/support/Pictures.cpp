@@ -33,13 +33,13 @@ Bitmap Quarters(int side) {
     return bitmap;
 }
 
-std::unique_ptr<Sprite> CopiedSquares() {
+std::unique_ptr<Sprite> CopiedSquares(std::pair<int, int> size) {
     RenderTarget target;
     for (std::size_t i = 0; i < SQUARES.size(); ++i) {
         const float left = 100.0f * static_cast<float>(i);
         target.Draw(Texture::FromBitmap(Bitmap(100, 100, SQUARES[i])), {{left, 0}, {left + 100, 100}});
     }
-    auto texture = std::make_shared<Texture>(300, 100);
+    auto texture = std::make_shared<Texture>(size.first, size.second);
     target.CopyTo(*texture);
     return Sprite::Create(texture);
 }

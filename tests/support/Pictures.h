@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ Sprite& AddSprite(const std::string& name, Bitmap pixels, Vec2 pivot = {0.5f, 0.
                   TextureWrap wrap = TextureWrap::Clamp);
 // Red, green, blue and white quarters, in reading order.
 Bitmap Quarters(int side);
-// Red, green and blue squares of 100 pixels side by side, copied onto one texture of 300 x 100, so that the device
-// makes it a copy at a time.
-std::unique_ptr<Sprite> CopiedSquares();
+// Red, green and blue squares of 100 pixels side by side, copied onto one texture of 300 x 100 (or larger, with the
+// squares at its bottom left), so that the device makes it a copy at a time.
+std::unique_ptr<Sprite> CopiedSquares(std::pair<int, int> size = {300, 100});
 // Whether the picture shows those squares, one world unit each, from -1.5 to 1.5.
 testing::AssertionResult ShowsCopiedSquares(const Bitmap& picture);
 

@@ -121,5 +121,35 @@ scene:
     EXPECT_TRUE(ShowsCopiedSquares(TakePicture()));
 }
 
+TEST_F(ReadinessTest, ALargeHiddenSheetIsStartedEarlyInAFrameOrAfterTwoLateOnes) {
+    Load(R"(
+- {name: Eye, Camera: {Size: 5, Background: "#204010"}}
+- {name: Sheet, SpriteRenderer: {}}
+- name: Cover
+  Canvas: {}
+  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: black}}]
+)");
+    TextureStore::HiddenWorkSeconds = 1000;
+    const double start = TextureStore::LargeStartSeconds;
+    struct Case {
+        int Height;
+        double LargeStartSeconds;
+        int Frames;
+    };
+    // 1024 x 256 pixels take a mebibyte.
+    for (const Case& test : {Case{255, 0, 1}, Case{256, 1000, 1}, Case{256, 0, 3}}) {
+        TextureStore::LargeStartSeconds = test.LargeStartSeconds;
+        const std::unique_ptr<Sprite> sheet = CopiedSquares({1024, test.Height});
+        Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
+        int frames = 0;
+        for (bool ready = false; !ready && frames < 10; ++frames) {
+            DrawnFrames(1);
+            ready = !Rendering::MakingReady();
+        }
+        EXPECT_EQ(frames, test.Frames) << test.Height << " " << test.LargeStartSeconds;
+    }
+    TextureStore::LargeStartSeconds = start;
+}
+
 } // namespace
 } // namespace bb

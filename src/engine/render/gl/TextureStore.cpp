@@ -31,6 +31,8 @@ constexpr std::size_t MOST_RELEASED_BYTES = std::size_t{2} << 20;
 constexpr std::size_t MOST_FETCHED_BYTES = std::size_t{16} << 20;
 // Frames in a row that may put off what is hidden.
 constexpr int MOST_LATE_FRAMES = 2;
+// Of a texture that is started only early in a frame.
+constexpr std::size_t LARGE_BYTES = std::size_t{1} << 20;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -122,12 +124,16 @@ void TextureStore::MakeReady(const Texture& texture, bool expected) {
         Get(texture);
         return;
     }
+    const auto found = _entries.find(&texture);
+    const bool stored = found != _entries.end() && !found->second.Owner.expired();
+    const bool startsLarge = !stored && MostBytes(texture) >= LARGE_BYTES;
     // A frame that is late already puts it off, though never for long.
-    if (Clock::now() >= _hiddenUntil && (_hiddenWorked || _lateFrames < MOST_LATE_FRAMES)) {
+    if (Clock::now() >= (startsLarge ? _largeStartUntil : _hiddenUntil) &&
+        (_hiddenWorked || _lateFrames < MOST_LATE_FRAMES)) {
         _putOff = !_hiddenWorked;
         return;
     }
-    if (const auto found = _entries.find(&texture); found != _entries.end() && !found->second.Owner.expired()) {
+    if (stored) {
         if (found->second.Revision == texture._revision) {
             MakeNewCopies(texture, found->second, _hiddenUntil);
         } else {
@@ -175,8 +181,11 @@ void TextureStore::BeginFrame(bool inSlices) {
     const double now = Time::RealNow();
     _inSlices = inSlices;
     _fetchedBytes = 0;
-    _hiddenUntil = FrameLoop::Began() +
-                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(HiddenWorkSeconds));
+    const auto into = [](double seconds) {
+        return FrameLoop::Began() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    _hiddenUntil = into(HiddenWorkSeconds);
+    _largeStartUntil = into(std::min(LargeStartSeconds, HiddenWorkSeconds));
     _lateFrames = _putOff ? _lateFrames + 1 : 0;
     _hiddenWorked = false;
     _putOff = false;
@@ -348,7 +357,10 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     const std::size_t first = entry.CopiesMade;
     _filling.push_back(&texture);
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
-        for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead); ++prefetched) {
+        // The bytes of a source are read on this thread, so reading ahead stops with the frame's share.
+        for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead) &&
+               (prefetched == entry.CopiesMade || !until || Clock::now() < *until);
+             ++prefetched) {
             Prefetch(*texture._copies[prefetched].Source);
         }
         if (until && (StillDecoding(*texture._copies[entry.CopiesMade].Source) ||

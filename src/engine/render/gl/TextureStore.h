@@ -56,6 +56,9 @@ public:
     // How far into a frame, from its start, what is hidden may be made ready. A frame gets one piece of it done at
     // least, unless it is late already: then it is put off to the next, though never for more than two.
     static inline double HiddenWorkSeconds = 0.010;
+    // The same for starting a texture of a mebibyte or more: making its surface, and filling or clearing it, take 5
+    // to 10 ms for the largest on a software rasteriser, before a sheet's first copy.
+    static inline double LargeStartSeconds = 0.004;
     // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
     static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
     // What is hidden or expected is made ready over frames `inSlices`, or else at once.
@@ -92,6 +95,8 @@ private:
     // Sheets being filled, which must not be forgotten to make room for their sources.
     std::vector<const Texture*> _filling;
     Clock::time_point _hiddenUntil;
+    // The same for starting a large texture.
+    Clock::time_point _largeStartUntil;
     bool _inSlices = true;
     // Of the pictures asked for ahead in this frame.
     std::size_t _fetchedBytes = 0;
