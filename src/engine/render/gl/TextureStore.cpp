@@ -113,7 +113,8 @@ void TextureStore::PrefetchHidden(const Texture& texture, bool expected) {
 }
 
 void TextureStore::MakeReady(const Texture& texture, bool expected) {
-    if (const auto found = _entries.find(&texture); expected && found != _entries.end()) {
+    const auto found = _entries.find(&texture);
+    if (expected && found != _entries.end()) {
         // It is about to be shown, and is not to be forgotten meanwhile.
         found->second.LastUsed = Time::RealNow();
     }
@@ -124,7 +125,6 @@ void TextureStore::MakeReady(const Texture& texture, bool expected) {
         Get(texture);
         return;
     }
-    const auto found = _entries.find(&texture);
     const bool stored = found != _entries.end() && !found->second.Owner.expired();
     const bool startsLarge = !stored && MostBytes(texture) >= LARGE_BYTES;
     // A frame that is late already puts it off, though never for long.
