@@ -172,6 +172,10 @@ int Rendering::CountDrawCalls() {
     return drawCalls;
 }
 
+int Rendering::KeptDrawCalls() {
+    return painter ? static_cast<int>(painter->KeptBatches()) : 0;
+}
+
 bool Rendering::DrawsIntoWindow() {
     return lastDrawn && *lastDrawn + 1 >= Time::Frame();
 }

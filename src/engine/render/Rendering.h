@@ -23,6 +23,9 @@ public:
     static int DrawCalls();
     // Of the main camera's view as it is now, without drawing it.
     static int CountDrawCalls();
+    // Of the last frame drawn into the window: the draw calls that were not made, as what they drew was the same as in
+    // the frame before, and was copied from it.
+    static int KeptDrawCalls();
     static int StoredTextures();
     // Whether the frames are being drawn into the window, and how many have been.
     static bool DrawsIntoWindow();

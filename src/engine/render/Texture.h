@@ -49,6 +49,8 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     TextureWrap Wrap() const { return _wrap; }
+    // Grows with every change of the pixels.
+    int Revision() const { return _revision; }
 
     // Decodes the picture when nobody has yet: ask only while drawing.
     const Coverage& Paint() const;

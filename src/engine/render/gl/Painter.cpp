@@ -64,12 +64,33 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     if (inSlices) {
         _unreadyHidden = unready;
     }
+    const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
+    // Only frames in the window follow one another.
+    const std::size_t kept = inSlices ? _backdrop.Compare(list, clear) : 0;
+    const std::optional<std::size_t> take = inSlices ? _backdrop.TakeBefore() : std::nullopt;
     _indices.clear();
-    for (const DrawBatch& batch : batches) {
-        _textures.Get(*batch.Picture);
-        _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        // What the kept picture shows is still in use.
+        _textures.Get(*batches[i].Picture);
+        if (i >= kept) {
+            _indices.insert(_indices.end(), batches[i].Indices.begin(), batches[i].Indices.end());
+        }
     }
-    _geometry.Upload(PlaceOnSurfaces(list), _indices);
+    std::span<const ScreenVertex> vertices = PlaceOnSurfaces(list);
+    const std::size_t keptIndex = _indices.size();
+    if (kept > 0) {
+        if (vertices.data() != _placed.data()) {
+            _placed.assign(vertices.begin(), vertices.end());
+        }
+        const auto corner = static_cast<std::uint32_t>(_placed.size());
+        const Vec2 size = list.Size();
+        for (const Vec2& position : {Vec2(0, 0), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+            _placed.push_back({position, {}, {}});
+        }
+        _indices.insert(_indices.end(), {corner, corner + 1, corner + 2, corner + 2, corner + 1, corner + 3});
+        vertices = _placed;
+    }
+    _geometry.Upload(vertices, _indices);
 
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
@@ -77,22 +98,34 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
     glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    _kept = kept;
+    if (kept > 0) {
+        glDisable(GL_BLEND);
+        _backdrop.Bind();
+        Made(_copy, Program::Kind::Copy).Use(list.Size(), WHOLE_TEXTURE);
+        _geometry.Draw(keptIndex, 6);
+    }
 
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
     if (!filtered) {
         _captured.reset();
     }
     std::size_t firstIndex = 0;
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    for (std::size_t i = kept; i < batches.size(); ++i) {
         if (filtered && list.CapturedBatches() == i) {
             CaptureLayers(width, height);
+        }
+        if (take == i) {
+            _backdrop.Take(width, height);
         }
         Prepare(batches[i], list.Size());
         _geometry.Draw(firstIndex, batches[i].Indices.size());
         firstIndex += batches[i].Indices.size();
+    }
+    if (take == batches.size()) {
+        _backdrop.Take(width, height);
     }
 }
 

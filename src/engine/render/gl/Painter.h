@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/gl/Backdrop.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
@@ -23,6 +24,8 @@ public:
     // Of the pictures that the last frame in the window hid or expected, how many are not yet ready to be shown: a
     // frame makes only so much of them ready.
     std::size_t UnreadyHidden() const { return _unreadyHidden; }
+    // Of the last frame painted, how many batches were copied from the frame before rather than drawn.
+    std::size_t KeptBatches() const { return _kept; }
 
 private:
     void Paint(const DrawList& list, Color background, bool inSlices);
@@ -36,14 +39,17 @@ private:
     std::unique_ptr<Program> _folded;
     std::unique_ptr<Program> _foldedSolid;
     std::unique_ptr<Program> _greyscale;
+    std::unique_ptr<Program> _copy;
     Geometry _geometry;
     TextureStore _textures{_picture, _geometry};
     std::unique_ptr<Surface> _captured;
+    Backdrop _backdrop;
     std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;
     std::vector<bool> _moved;
     std::size_t _unreadyHidden = 0;
+    std::size_t _kept = 0;
 };
 
 } // namespace bb

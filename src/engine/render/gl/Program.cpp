@@ -78,6 +78,14 @@ void main() {
     result.rgb += fog * result.a;
 })";
 
+constexpr const char* COPY = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+out vec4 result;
+void main() {
+    result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+})";
+
 // A shader's source may come in parts, which are joined.
 using Source = std::vector<const char*>;
 
@@ -99,6 +107,8 @@ Source FragmentSource(Program::Kind kind) {
             return {FOLDED_HEAD, FOLDED_SOLID_PICTURE};
         case Program::Kind::Greyscale:
             return {GREYSCALE};
+        case Program::Kind::Copy:
+            return {COPY};
     }
     return {PICTURE};
 }

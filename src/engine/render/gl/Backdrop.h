@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawBatch.h"
+#include "engine/render/gl/Surface.h"
+
+namespace bb {
+
+class DrawList;
+
+// The first batches of a frame that are drawn just as in the frame before are copied from a picture taken after them,
+// rather than drawn again. Under a popup over a paused level that is most of the screen, and on a software rasteriser
+// a frame costs the pixels it draws: the copy is one opaque screen, in place of several blended ones. Taking the
+// picture costs about as much as drawing two screens, so it is taken only of what has stayed the same for a frame.
+class Backdrop {
+public:
+    // Less than this, in screens of pixels drawn, is not worth taking a picture of.
+    static constexpr float WORTH_SCREENS = 1.5f;
+
+    // Compares the frame about to be drawn into the window with the last one, and says how many of its first batches
+    // the kept picture shows: none, or all of those it was taken after. Notes when a picture is worth taking anew.
+    std::size_t Compare(const DrawList& list, Vec3 background);
+    // The picture is to be taken before the batch of this index, or after the last when it is their count.
+    std::optional<std::size_t> TakeBefore() const { return _takeBefore; }
+    // Copies what has been drawn into the window so far.
+    void Take(int width, int height);
+    void Bind() const { _picture->Bind(); }
+
+private:
+    bool SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list) const;
+    void Remember(const DrawList& list, Vec3 background);
+
+    std::vector<DrawBatch> _lastBatches;
+    std::vector<int> _lastRevisions;
+    std::vector<ScreenVertex> _lastVertices;
+    Vec3 _lastBackground{-1};
+    Vec2 _lastSize{};
+    // Made when first taken, and given up when it shows nothing.
+    std::unique_ptr<Surface> _picture;
+    // The batches that the picture shows, from the first.
+    std::size_t _holds = 0;
+    std::optional<std::size_t> _takeBefore;
+};
+
+} // namespace bb

@@ -1,0 +1,103 @@
+#include <functional>
+
+#include <GLES3/gl3.h>
+
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+namespace bb {
+namespace {
+
+Object& Named(std::string_view name) {
+    return *Ref(Scenes::FindObject(name));
+}
+
+// Three see-through pictures over the whole screen stay put while a small one moves over them: from the third frame
+// on they are copied from the frame before rather than drawn, and the window must show just what drawing them would.
+class BackdropTest : public EngineTest {
+protected:
+    BackdropTest() {
+        Screen::SetSize(640, 360);
+        EXPECT_TRUE(Window::MakeContextCurrent());
+        AddSprite("sky", Quarters(64));
+        AddSprite("hills", Quarters(32));
+        AddSprite("mist", Quarters(16));
+        AddSprite("bee", Bitmap(8, 8, RED_PIXEL));
+        Load(R"(
+- {Camera: {Size: 5, Background: "#3070a0"}}
+- {name: Sky, SpriteRenderer: {Sprite: sky, Size: [20, 12], Tint: "#ffffffc0", Layer: Sky}}
+- {name: Hills, at: [1, -1], SpriteRenderer: {Sprite: hills, Size: [20, 12], Tint: "#ffffff80", Layer: Far}}
+- {name: Mist, SpriteRenderer: {Sprite: mist, Size: [20, 12], Tint: "#ffffff40", Layer: Middle}}
+- {name: Bee, SpriteRenderer: {Sprite: bee, Size: [1, 1], Layer: Foreground}}
+)");
+    }
+
+    // Draws a frame into the window with the bee a little further on, and reads back what the window shows.
+    Bitmap DrawnFrame() {
+        Object& bee = Find("Bee");
+        bee.SetPosition(bee.Position() + Vec2(0.25f, 0));
+        Frame();
+        Rendering::DrawFrame();
+        Bitmap shown(640, 360);
+        glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &shown.At(0, 0));
+        return shown;
+    }
+
+    static void ExpectSame(const Bitmap& shown, const Bitmap& drawn) { EXPECT_EQ(DifferingShare(shown, drawn, 1), 0); }
+};
+
+struct Change {
+    const char* Name;
+    std::function<void()> Make;
+};
+
+class BackdropChangeTest : public BackdropTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(BackdropChangeTest, WhatStaysTheSameIsCopiedAndWhatChangesBeneathIsDrawnAnew) {
+    // One frame shows what stays the same, the next takes a picture of it, and the third copies it.
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawnFrame();
+        EXPECT_EQ(Rendering::KeptDrawCalls(), 0) << frame;
+    }
+    Bitmap shown = DrawnFrame();
+    EXPECT_EQ(Rendering::KeptDrawCalls(), 3);
+    ExpectSame(shown, TakePicture());
+
+    const Bitmap before = TakePicture();
+    GetParam().Make();
+    shown = DrawnFrame();
+    EXPECT_EQ(Rendering::KeptDrawCalls(), 0);
+    EXPECT_GT(DifferingShare(before, shown, 8), 0.05f);
+    ExpectSame(shown, TakePicture());
+    // Settled again, it is copied again.
+    DrawnFrame();
+    shown = DrawnFrame();
+    EXPECT_GT(Rendering::KeptDrawCalls(), 0);
+    ExpectSame(shown, TakePicture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beneath, BackdropChangeTest,
+    testing::Values(
+        Change{"Moved", [] { Named("Hills").SetPosition({-1, 1}); }},
+        Change{"Tinted", [] { Ref(Named("Sky").Get<SpriteRenderer>())->Tint = Color(1, 0.5f, 0.5f, 0.5f); }},
+        Change{"Gone", [] { Named("Mist").SetActive(false); }},
+        Change{"Repainted",
+               [] { Ref(Assets::Find<Sprite>("sky"))->GetTexture()->Paste(Bitmap(32, 32, GREEN_PIXEL), 0, 0); }}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.Name; });
+
+TEST_F(BackdropTest, TooLittleToSaveIsDrawnEveryFrame) {
+    Find("Hills").SetActive(false);
+    Find("Mist").SetActive(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        DrawnFrame();
+        EXPECT_EQ(Rendering::KeptDrawCalls(), 0) << frame;
+    }
+}
+
+} // namespace
+} // namespace bb
