@@ -6,6 +6,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -33,6 +34,8 @@ protected:
 - {name: Hills, at: [1, -1], SpriteRenderer: {Sprite: hills, Size: [20, 12], Tint: "#ffffff80", Layer: Far}}
 - {name: Mist, SpriteRenderer: {Sprite: mist, Size: [20, 12], Tint: "#ffffff40", Layer: Middle}}
 - {name: Bee, SpriteRenderer: {Sprite: bee, Size: [1, 1], Layer: Foreground}}
+- Canvas: {}
+  children: [{name: Dimmer, RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#20106000"}}]
 )");
     }
 
@@ -89,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Repainted",
                [] { Ref(Assets::Find<Sprite>("sky"))->GetTexture()->Paste(Bitmap(32, 32, GREEN_PIXEL), 0, 0); }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.Name; });
+
+TEST_F(BackdropTest, TheCopyDarkensWithAColourFadingInOverItButIsDrawnAnewAsItFadesOut) {
+    Graphic& dimmer = Find<Graphic>("Dimmer");
+    const auto fadedFrames = [&](float from, float to) {
+        int kept = 0;
+        for (int frame = 1; frame <= 8; ++frame) {
+            dimmer.Tint.A = Lerp(from, to, static_cast<float>(frame) / 8);
+            const Bitmap shown = DrawnFrame();
+            kept += Rendering::KeptDrawCalls() > 0 ? 1 : 0;
+            // The copy's colours were rounded once more on their way.
+            EXPECT_EQ(DifferingShare(shown, TakePicture(), 2), 0) << frame;
+        }
+        return kept;
+    };
+    EXPECT_GE(fadedFrames(0, 0.6f), 5);
+    EXPECT_EQ(fadedFrames(0.6f, 0.2f), 0);
+}
 
 TEST_F(BackdropTest, TooLittleToSaveIsDrawnEveryFrame) {
     Find("Hills").SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -22,6 +23,25 @@ float PixelsDrawn(const DrawBatch& batch, std::span<const ScreenVertex> vertices
     return std::min(area, shown.Width() * shown.Height());
 }
 
+constexpr float CLOSE = 1e-4f;
+
+bool Near(Vec3 a, Vec3 b) {
+    return std::abs(a.r - b.r) <= CLOSE && std::abs(a.g - b.g) <= CLOSE && std::abs(a.b - b.b) <= CLOSE;
+}
+
+bool Near(const Fold& a, const Fold& b) {
+    return std::abs(a.Shade - b.Shade) <= CLOSE && Near(a.Fog, b.Fog);
+}
+
+// The fold that, added after `before`, gives `after`; none when `before` leaves nothing to see.
+std::optional<Fold> Between(const Fold& before, const Fold& after) {
+    if (before.Shade < CLOSE) {
+        return std::nullopt;
+    }
+    const float shade = after.Shade / before.Shade;
+    return Fold{shade, after.Fog - shade * before.Fog};
+}
+
 } // namespace
 
 std::size_t Backdrop::Compare(const DrawList& list, Vec3 background) {
@@ -30,20 +50,34 @@ std::size_t Backdrop::Compare(const DrawList& list, Vec3 background) {
     // A filter redraws what was drawn before it in this frame.
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
     std::size_t same = 0;
-    if (!filtered && list.Size() == _lastSize && background == _lastBackground) {
-        while (same < std::min(batches.size(), _lastBatches.size()) && SameAsLast(batches[same], same, list)) {
-            ++same;
+    Fold since;
+    if (!filtered && list.Size() == _lastSize) {
+        // Whatever plain colour now lies over them all, the background shows it too.
+        if (!batches.empty() && !_lastBatches.empty()) {
+            since = Between(_lastBatches.front().Folded, batches.front().Folded).value_or(Fold{});
+        }
+        if (Near(since.Apply(_lastBackground), background)) {
+            while (same < std::min(batches.size(), _lastBatches.size()) &&
+                   SameAsLast(batches[same], same, list, since)) {
+                ++same;
+            }
         }
     }
-    if (same < _holds) {
+    // The picture is not brightened, which would show how its colours were rounded.
+    const bool darkens = since.Shade <= 1 + CLOSE;
+    if (same < _holds || !darkens) {
         _holds = 0;
     }
+    _pictureFold = _pictureFold.Then(since);
     const Vec2 size = list.Size();
     float unkept = 0;
     for (std::size_t i = _holds; i < same; ++i) {
         unkept += PixelsDrawn(batches[i], list.Vertices(), size);
     }
-    if (unkept >= WORTH_SCREENS * size.x * size.y) {
+    _steadyFrames = same == _lastSame ? _steadyFrames + 1 : 0;
+    _lastSame = same;
+    const float screens = unkept / (size.x * size.y);
+    if (darkens && (screens >= WORTH_SCREENS || (screens >= WORTH_STEADY_SCREENS && _steadyFrames >= STEADY_FRAMES))) {
         _takeBefore = same;
     } else if (_holds == 0) {
         _picture.reset();
@@ -60,12 +94,13 @@ void Backdrop::Take(int width, int height) {
     _picture->Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     _holds = _takeBefore.value_or(0);
+    _pictureFold = {};
 }
 
-bool Backdrop::SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list) const {
+bool Backdrop::SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list, const Fold& since) const {
     const DrawBatch& last = _lastBatches[index];
     if (batch.Picture != last.Picture || batch.Picture->Revision() != _lastRevisions[index] ||
-        batch.Opaque != last.Opaque || batch.Clip != last.Clip || !(batch.Folded == last.Folded) ||
+        batch.Opaque != last.Opaque || batch.Clip != last.Clip || !Near(last.Folded.Then(since), batch.Folded) ||
         batch.Indices != last.Indices) {
         return false;
     }

@@ -14,12 +14,17 @@ class DrawList;
 
 // The first batches of a frame that are drawn just as in the frame before are copied from a picture taken after them,
 // rather than drawn again. Under a popup over a paused level that is most of the screen, and on a software rasteriser
-// a frame costs the pixels it draws: the copy is one opaque screen, in place of several blended ones. Taking the
-// picture costs about as much as drawing two screens, so it is taken only of what has stayed the same for a frame.
+// a frame costs the pixels it draws: the copy is one opaque screen, in place of several blended ones. A plain colour
+// over the whole screen is folded into every batch beneath it (see Fold), so the copy takes on one that changes. Taking
+// the picture costs about as much as drawing two screens, so it is taken only of what has stayed the same for a frame.
 class Backdrop {
 public:
-    // Less than this, in screens of pixels drawn, is not worth taking a picture of.
+    // Less than this, in screens of pixels drawn, is not worth taking a picture of...
     static constexpr float WORTH_SCREENS = 1.5f;
+    // ...unless it is at least this, and has stayed as it is for so many frames (a popup that has faded in over a
+    // picture taken as it began to).
+    static constexpr float WORTH_STEADY_SCREENS = 0.25f;
+    static constexpr int STEADY_FRAMES = 8;
 
     // Compares the frame about to be drawn into the window with the last one, and says how many of its first batches
     // the kept picture shows: none, or all of those it was taken after. Notes when a picture is worth taking anew.
@@ -29,9 +34,14 @@ public:
     // Copies what has been drawn into the window so far.
     void Take(int width, int height);
     void Bind() const { _picture->Bind(); }
+    std::size_t Bytes() const { return _picture ? _picture->Bytes() : 0; }
+    // The plain colours that have come over what the picture shows since it was taken, as a popup's dimmer or the
+    // loading cover fades in: the copy darkens with them, as what it shows would.
+    const Fold& PictureFold() const { return _pictureFold; }
 
 private:
-    bool SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list) const;
+    // Drawn as in the last frame, but for the plain colours `since` folded in over it.
+    bool SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list, const Fold& since) const;
     void Remember(const DrawList& list, Vec3 background);
 
     std::vector<DrawBatch> _lastBatches;
@@ -43,6 +53,10 @@ private:
     std::unique_ptr<Surface> _picture;
     // The batches that the picture shows, from the first.
     std::size_t _holds = 0;
+    Fold _pictureFold;
+    // How many first batches were the same as the frame before's, and for how many frames in a row that has been so.
+    std::size_t _lastSame = 0;
+    int _steadyFrames = 0;
     std::optional<std::size_t> _takeBefore;
 };
 

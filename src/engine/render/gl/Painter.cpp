@@ -67,6 +67,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
     // Only frames in the window follow one another.
     const std::size_t kept = inSlices ? _backdrop.Compare(list, clear) : 0;
+    _textures.SetOtherBytes(_backdrop.Bytes());
     const std::optional<std::size_t> take = inSlices ? _backdrop.TakeBefore() : std::nullopt;
     _indices.clear();
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -104,7 +105,9 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     if (kept > 0) {
         glDisable(GL_BLEND);
         _backdrop.Bind();
-        Made(_copy, Program::Kind::Copy).Use(list.Size(), WHOLE_TEXTURE);
+        const Program& copy = Made(_copy, Program::Kind::Copy);
+        copy.Use(list.Size(), WHOLE_TEXTURE);
+        copy.SetFold(_backdrop.PictureFold());
         _geometry.Draw(keptIndex, 6);
     }
 

@@ -81,9 +81,11 @@ void main() {
 constexpr const char* COPY = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
+uniform float shade;
+uniform vec3 fog;
 out vec4 result;
 void main() {
-    result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0);
+    result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb * shade + fog, 1.0);
 })";
 
 // A shader's source may come in parts, which are joined.

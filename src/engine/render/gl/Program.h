@@ -10,8 +10,8 @@ namespace bb {
 // A linked shader program: the one vertex shader for ScreenVertex, and a fragment shader.
 class Program {
 public:
-    // A folded picture takes a fold (see Fold); a solid one is drawn unblended. A copy puts each texel of the picture
-    // on the pixel of the same place.
+    // A folded picture takes a fold (see Fold); a solid one is drawn unblended. A copy puts each texel of the picture,
+    // folded, on the pixel of the same place.
     enum class Kind { Picture, FoldedPicture, FoldedSolidPicture, Greyscale, Copy };
 
     explicit Program(Kind kind);

@@ -225,9 +225,9 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
             idle.emplace_back(entry.LastUsed, texture);
         }
     }
-    // Room is made for the texture being made too, at the most that it can take.
-    const std::size_t makingBytes = making ? MostBytes(*making) : 0;
-    const std::size_t budget = BUDGET_BYTES - std::min(makingBytes, BUDGET_BYTES);
+    // Room is made for the texture being made too, at the most that it can take, and for the rest of the device's.
+    const std::size_t takenBytes = (making ? MostBytes(*making) : 0) + _otherBytes;
+    const std::size_t budget = BUDGET_BYTES - std::min(takenBytes, BUDGET_BYTES);
     if (stored <= budget) {
         return 0;
     }

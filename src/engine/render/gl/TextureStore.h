@@ -64,6 +64,8 @@ public:
     // What is hidden or expected is made ready over frames `inSlices`, or else at once.
     void BeginFrame(bool inSlices);
     std::size_t Count() const { return _entries.size(); }
+    // Device memory that is not a texture's but comes out of the same budget.
+    void SetOtherBytes(std::size_t bytes) { _otherBytes = bytes; }
 
 private:
     // Forgets what has been unused longest while the textures take more than their share, never `making`; says how
@@ -107,6 +109,7 @@ private:
     // Bound for a draw of nothing.
     std::unique_ptr<Surface> _blank;
     bool _madeNew = false;
+    std::size_t _otherBytes = 0;
 };
 
 } // namespace bb
