@@ -31,6 +31,10 @@ constexpr std::size_t MOST_RELEASED_BYTES = std::size_t{2} << 20;
 constexpr std::size_t MOST_FETCHED_BYTES = std::size_t{16} << 20;
 // Frames in a row that may put off what is hidden.
 constexpr int MOST_LATE_FRAMES = 2;
+// The picture shader's: a level is taken at 0.6 of the way to a smaller one.
+constexpr float LEVEL_BIAS = 0.6f;
+// The graphics device's own limits on the level, which leave it free.
+constexpr float DEFAULT_LOD_LIMIT = 1000;
 // Of a texture that is started only early in a frame.
 constexpr std::size_t LARGE_BYTES = std::size_t{1} << 20;
 
@@ -402,9 +406,20 @@ std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Ve
                                                {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
     source.Memory->Bind();
     glViewport(0, 0, sheet.Width(), sheet.Height());
-    _copier.Use(sheet.Size(), source.Layout ? WHOLE_TEXTURE : source.Stored);
+    const Rect stored = source.Layout ? WHOLE_TEXTURE : source.Stored;
+    _copier.Use(sheet.Size(), stored);
+    // The level is the one that drawing would pick, with the bias that keeps outlines crisp, but it is given rather
+    // than found from how the texture coordinates change between pixels: a software rasteriser was seen to take a
+    // smaller level than a copy of the same size asks for, and to read it wrong (a soft glow came out as a white
+    // square).
+    const Vec2 texelsPerPixel = from.Size() / stored.Size() * source.Memory->Size() / to.Size();
+    const float level = std::max(std::log2(std::max(texelsPerPixel.x, texelsPerPixel.y)) - LEVEL_BIAS, 0.0f);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
     _geometry.Upload(corners, INDICES);
     _geometry.Draw(0, INDICES.size());
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, DEFAULT_LOD_LIMIT);
     if (wasStored || copy.Source->_forPasting) {
         return 0;
     }
