@@ -6,7 +6,8 @@
 
 namespace bb {
 
-Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format) : _width(width), _height(height) {
+Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format)
+    : _width(width), _height(height), _format(format) {
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
