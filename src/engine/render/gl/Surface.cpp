@@ -6,8 +6,7 @@
 
 namespace bb {
 
-Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format)
-    : _width(width), _height(height), _format(format) {
+Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format) : _width(width), _height(height) {
     glGenTextures(1, &_id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <GLES3/gl32.h>
+#include <GLES3/gl3.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -17,9 +17,6 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    GLuint Id() const { return _id; }
-    // Four channels of eight bits, as pictures are kept.
-    bool HoldsColour() const { return _format == GL_RGBA8; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
     // Of all its levels.
     std::size_t Bytes() const { return _bytes; }
@@ -46,7 +43,6 @@ private:
     GLuint _id = 0;
     int _width;
     int _height;
-    GLenum _format;
     std::size_t _bytes = 0;
 };
 

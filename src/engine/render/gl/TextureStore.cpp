@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -401,17 +400,13 @@ std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Ve
         Place(source, from.Centre(), hint);
         from = {Place(source, from.Min, hint), Place(source, from.Max, hint)};
     }
-    const Rect stored = source.Layout ? WHOLE_TEXTURE : source.Stored;
-    if (CopyTexels(*source.Memory, {(from.Min - stored.Min) / stored.Size(), (from.Max - stored.Min) / stored.Size()},
-                   sheet, to)) {
-        return Release(copy, wasStored);
-    }
     const std::array<ScreenVertex, 4> corners{{{to.Min, from.Min, WHITE},
                                                {{to.Max.x, to.Min.y}, {from.Max.x, from.Min.y}, WHITE},
                                                {to.Max, from.Max, WHITE},
                                                {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
     source.Memory->Bind();
     glViewport(0, 0, sheet.Width(), sheet.Height());
+    const Rect stored = source.Layout ? WHOLE_TEXTURE : source.Stored;
     _copier.Use(sheet.Size(), stored);
     // The level is the one that drawing would pick, with the bias that keeps outlines crisp, but it is given rather
     // than found from how the texture coordinates change between pixels: a software rasteriser was seen to take a
@@ -425,39 +420,10 @@ std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Ve
     _geometry.Draw(0, INDICES.size());
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, DEFAULT_LOD_LIMIT);
-    return Release(copy, wasStored);
-}
-
-bool TextureStore::CopyTexels(const Surface& source, const Rect& part, const Surface& sheet, const Rect& to) {
-    static const bool canCopy = [] {
-        int major = 0;
-        int minor = 0;
-        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 &&
-               (major > 3 || (major == 3 && minor >= 2));
-    }();
-    const Rect texels{part.Min * source.Size(), part.Max * source.Size()};
-    const auto whole = [](Vec2 point) {
-        return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(1e-3f)));
-    };
-    if (!canCopy || !source.HoldsColour() || !sheet.HoldsColour() || !whole(texels.Min) || !whole(texels.Max) ||
-        !whole(to.Min) || !whole(to.Max) ||
-        glm::any(glm::greaterThan(glm::abs(texels.Size() - to.Size()), Vec2(1e-3f))) || texels.Min.x < 0 ||
-        texels.Min.y < 0 || texels.Max.x > source.Size().x || texels.Max.y > source.Size().y || to.Min.x < 0 ||
-        to.Min.y < 0 || to.Max.x > sheet.Size().x || to.Max.y > sheet.Size().y) {
-        return false;
-    }
-    const auto at = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    glCopyImageSubData(source.Id(), GL_TEXTURE_2D, 0, at(texels.Min.x), at(texels.Min.y), 0, sheet.Id(), GL_TEXTURE_2D,
-                       0, at(to.Min.x), at(to.Min.y), 0, at(to.Width()), at(to.Height()), 1);
-    return true;
-}
-
-std::size_t TextureStore::Release(const TextureCopy& copy, bool wasStored) {
     if (wasStored || copy.Source->_forPasting) {
         return 0;
     }
-    const std::size_t bytes = _entries.at(copy.Source.get()).Memory->Bytes();
+    const std::size_t bytes = source.Memory->Bytes();
     _entries.erase(copy.Source.get());
     return bytes;
 }

@@ -88,11 +88,6 @@ private:
     void MakeNewCopies(const Texture& texture, Entry& entry, std::optional<Clock::time_point> until = std::nullopt);
     // Answers the bytes of the source when it was made for this copy alone and is now given up.
     std::size_t Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
-    // A copy of the same size as the part of the source it shows, on whole texels, is made texel for texel, which
-    // costs no drawing. Says whether it could be.
-    static bool CopyTexels(const Surface& source, const Rect& part, const Surface& sheet, const Rect& to);
-    // Gives up the source of a copy unless it was kept already; says how many bytes that may free.
-    std::size_t Release(const TextureCopy& copy, bool wasStored);
 
     const Program& _copier;
     const Geometry& _geometry;
