@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -42,11 +44,57 @@ std::optional<Fold> Between(const Fold& before, const Fold& after) {
     return Fold{shade, after.Fog - shade * before.Fog};
 }
 
+float Area(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+// Adds a part that has changed, in whole pixels, with one more around for the rounding of edges. Two parts become
+// one where that draws no more pixels than both, and of more than so many, the two that add the least. Parts may
+// overlap: each is drawn whole, so what lies in two is drawn alike twice.
+void AddChange(std::vector<Rect>& parts, const Rect& changed, Vec2 size) {
+    const Rect drawn = changed.Grown({1, 1});
+    Rect part =
+        Rect{{std::floor(drawn.Min.x), std::floor(drawn.Min.y)}, {std::ceil(drawn.Max.x), std::ceil(drawn.Max.y)}}
+            .Intersection({{0, 0}, size});
+    if (part.Width() <= 0 || part.Height() <= 0) {
+        return;
+    }
+    const auto added = [](const Rect& a, const Rect& b) { return Area(a.Including(b)) - Area(a) - Area(b); };
+    for (auto other = parts.begin(); other != parts.end();) {
+        if (added(*other, part) <= 0) {
+            part = part.Including(*other);
+            parts.erase(other);
+            other = parts.begin();
+        } else {
+            ++other;
+        }
+    }
+    parts.push_back(part);
+    if (parts.size() > Backdrop::MOST_CHANGED_PARTS) {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                if (added(parts[a], parts[b]) < least) {
+                    least = added(parts[a], parts[b]);
+                    best = {a, b};
+                }
+            }
+        }
+        const Rect joined = parts[best.first].Including(parts[best.second]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.second));
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.first));
+        // It is whole pixels already, and within the screen.
+        AddChange(parts, joined.Grown({-1, -1}), size);
+    }
+}
+
 } // namespace
 
-std::size_t Backdrop::Compare(const DrawList& list, Vec3 background) {
+std::size_t Backdrop::Compare(const DrawList& list, Vec3 background, bool stillShown) {
     const std::span<const DrawBatch> batches = list.Batches();
     _takeBefore.reset();
+    _changed = stillShown ? FindChanges(list, background) : std::nullopt;
     // A filter redraws what was drawn before it in this frame.
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
     std::size_t same = 0;
@@ -82,14 +130,69 @@ std::size_t Backdrop::Compare(const DrawList& list, Vec3 background) {
     } else if (_holds == 0) {
         _picture.reset();
     }
+    if (_takeBefore) {
+        // The picture shows the frame as drawn so far, which a frame drawn in parts is not.
+        _changed.reset();
+    }
     Remember(list, background);
     return _holds;
 }
 
-void Backdrop::Take(int width, int height) {
-    if (!_picture || _picture->Width() != width || _picture->Height() != height) {
-        // A window need not have an alpha channel to copy from.
-        _picture = std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, GL_RGB8);
+std::optional<std::vector<Rect>> Backdrop::FindChanges(const DrawList& list, Vec3 background) const {
+    const std::span<const DrawBatch> batches = list.Batches();
+    const std::span<const ScreenVertex> vertices = list.Vertices();
+    const Vec2 size = list.Size();
+    if (size != _lastSize || !Near(background, _lastBackground) || batches.size() != _lastBatches.size()) {
+        return std::nullopt;
+    }
+    std::vector<Rect> parts;
+    const auto triangle = [](std::span<const ScreenVertex> from, std::span<const std::uint32_t> corners) {
+        const Rect bounds{from[corners[0]].Position, from[corners[0]].Position};
+        return bounds.Including(from[corners[1]].Position).Including(from[corners[2]].Position);
+    };
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& batch = batches[i];
+        const DrawBatch& last = _lastBatches[i];
+        // A filter draws again what lies beneath it.
+        if (batch.Filter != nullptr || last.Filter != nullptr) {
+            return std::nullopt;
+        }
+        if (batch.Picture != last.Picture || batch.Picture->Revision() != _lastRevisions[i] ||
+            batch.Opaque != last.Opaque || batch.Clip != last.Clip || !Near(last.Folded, batch.Folded) ||
+            batch.Indices != last.Indices ||
+            std::ranges::any_of(batch.Indices, [&](std::uint32_t vertex) { return vertex >= _lastVertices.size(); })) {
+            AddChange(parts, last.Bounds.Intersection(last.Clip), size);
+            AddChange(parts, batch.Bounds.Intersection(batch.Clip), size);
+            continue;
+        }
+        // Of a batch that is the same but for its vertices, only the triangles that moved changed.
+        const std::span<const std::uint32_t> indices = batch.Indices;
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const std::span<const std::uint32_t> corners = indices.subspan(corner, 3);
+            if (std::ranges::all_of(corners, [&](std::uint32_t vertex) {
+                    const ScreenVertex& now = vertices[vertex];
+                    const ScreenVertex& before = _lastVertices[vertex];
+                    return now.Position == before.Position && now.Uv == before.Uv && now.Tint == before.Tint;
+                })) {
+                continue;
+            }
+            AddChange(parts, triangle(_lastVertices, corners).Intersection(batch.Clip), size);
+            AddChange(parts, triangle(vertices, corners).Intersection(batch.Clip), size);
+        }
+    }
+    float changed = 0;
+    for (const Rect& part : parts) {
+        changed += Area(part);
+    }
+    if (changed > MOST_CHANGED_SHARE * size.x * size.y) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+void Backdrop::Take(int width, int height, GLenum format) {
+    if (!_picture || _picture->Width() != width || _picture->Height() != height || _picture->Format() != format) {
+        _picture = std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, format);
     }
     _picture->Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);

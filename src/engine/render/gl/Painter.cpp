@@ -18,12 +18,18 @@ void SetEnabled(GLenum feature, bool enabled) {
     }
 }
 
-void SetClip(const Rect& clip, Vec2 size) {
+void SetClip(const Rect& clip, Vec2 size, bool upsideDown) {
     SetEnabled(GL_SCISSOR_TEST, clip.Min.x > 0 || clip.Min.y > 0 || clip.Max.x < size.x || clip.Max.y < size.y);
     const auto left = static_cast<GLint>(std::lround(clip.Min.x));
-    const auto bottom = static_cast<GLint>(std::lround(clip.Min.y));
-    glScissor(left, bottom, static_cast<GLint>(std::lround(clip.Max.x)) - left,
-              static_cast<GLint>(std::lround(clip.Max.y)) - bottom);
+    auto bottom = static_cast<GLint>(std::lround(clip.Min.y));
+    auto top = static_cast<GLint>(std::lround(clip.Max.y));
+    if (upsideDown) {
+        const auto height = static_cast<GLint>(std::lround(size.y));
+        const GLint flippedBottom = height - top;
+        top = height - bottom;
+        bottom = flippedBottom;
+    }
+    glScissor(left, bottom, static_cast<GLint>(std::lround(clip.Max.x)) - left, top - bottom);
 }
 
 const Program& Made(std::unique_ptr<Program>& program, Program::Kind kind) {
@@ -66,8 +72,8 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     }
     const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
     // Only frames in the window follow one another.
-    const std::size_t kept = inSlices ? _backdrop.Compare(list, clear) : 0;
-    _textures.SetOtherBytes(_backdrop.Bytes());
+    const std::size_t kept = inSlices ? _backdrop.Compare(list, clear, _presented) : 0;
+    _textures.SetOtherBytes(_backdrop.Bytes() + _frame.Bytes() + (_captured ? _captured->Bytes() : 0));
     const std::optional<std::size_t> take = inSlices ? _backdrop.TakeBefore() : std::nullopt;
     _indices.clear();
     for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -95,22 +101,63 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
 
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
+    // Frames in the window go through the frame surface.
+    _upsideDown = inSlices && _frame.Begin(width, height);
     glViewport(0, 0, width, height);
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     _kept = kept;
-    if (kept > 0) {
+    const Rect screen{{0, 0}, list.Size()};
+    const std::optional<std::vector<Rect>> parts = _upsideDown ? _backdrop.Changed() : std::nullopt;
+    if (!parts) {
+        DrawBeneath(kept, keptIndex, clear, list.Size(), screen);
+        DrawWhole(list, kept, take);
+    }
+    // The frame surface holds the last frame, which this one differs from only in these parts.
+    for (const Rect& part : parts.value_or(std::vector<Rect>{})) {
+        DrawBeneath(kept, keptIndex, clear, list.Size(), part);
+        std::size_t firstIndex = 0;
+        for (std::size_t i = kept; i < batches.size(); ++i) {
+            const Rect clip = batches[i].Clip.Intersection(part);
+            if (clip.Width() > 0 && clip.Height() > 0 && batches[i].Bounds.Overlaps(clip)) {
+                Prepare(batches[i], list.Size(), clip);
+                _geometry.Draw(firstIndex, batches[i].Indices.size());
+            }
+            firstIndex += batches[i].Indices.size();
+        }
+    }
+    if (_upsideDown) {
+        _frame.Present();
+    }
+    _presented = _upsideDown;
+}
+
+void Painter::DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, Vec2 size, const Rect& part) {
+    if (kept == 0) {
+        SetClip(part, size, _upsideDown);
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (_upsideDown && _backdrop.PictureFold() == Fold{}) {
+        // The picture and the frame surface hold their rows alike.
+        glDisable(GL_SCISSOR_TEST);
+        _backdrop.CopyTo(_frame.Framebuffer(), {{part.Min.x, size.y - part.Max.y}, {part.Max.x, size.y - part.Min.y}});
+    } else {
+        SetClip(part, size, _upsideDown);
         glDisable(GL_BLEND);
         _backdrop.Bind();
         const Program& copy = Made(_copy, Program::Kind::Copy);
-        copy.Use(list.Size(), WHOLE_TEXTURE);
+        copy.Use(size, WHOLE_TEXTURE, _upsideDown);
         copy.SetFold(_backdrop.PictureFold());
         _geometry.Draw(keptIndex, 6);
     }
+}
 
+void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take) {
+    const std::span<const DrawBatch> batches = list.Batches();
+    const auto width = static_cast<int>(list.Size().x);
+    const auto height = static_cast<int>(list.Size().y);
+    const GLenum pictureFormat = _upsideDown ? FrameSurface::FORMAT : GL_RGB8;
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
     if (!filtered) {
         _captured.reset();
@@ -118,17 +165,17 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     std::size_t firstIndex = 0;
     for (std::size_t i = kept; i < batches.size(); ++i) {
         if (filtered && list.CapturedBatches() == i) {
-            CaptureLayers(width, height);
+            CaptureLayers(width, height, pictureFormat);
         }
         if (take == i) {
-            _backdrop.Take(width, height);
+            _backdrop.Take(width, height, pictureFormat);
         }
-        Prepare(batches[i], list.Size());
+        Prepare(batches[i], list.Size(), batches[i].Clip);
         _geometry.Draw(firstIndex, batches[i].Indices.size());
         firstIndex += batches[i].Indices.size();
     }
     if (take == batches.size()) {
-        _backdrop.Take(width, height);
+        _backdrop.Take(width, height, pictureFormat);
     }
 }
 
@@ -170,27 +217,27 @@ std::span<const ScreenVertex> Painter::PlaceOnSurfaces(const DrawList& list) {
     return _placed;
 }
 
-void Painter::Prepare(const DrawBatch& batch, Vec2 size) {
+void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip) {
     SetEnabled(GL_BLEND, !batch.Opaque);
-    SetClip(batch.Clip, size);
+    SetClip(clip, size, _upsideDown);
     if (batch.Filter == nullptr) {
         const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
         texture.Memory->Bind();
         // Coordinates on a sheet whose copies were moved were placed on the surface already.
         const Rect stored = texture.Layout ? WHOLE_TEXTURE : texture.Stored;
         if (batch.Folded == Fold{}) {
-            _picture.Use(size, stored);
+            _picture.Use(size, stored, _upsideDown);
             return;
         }
         const Program& folded = Made(batch.Opaque ? _foldedSolid : _folded,
                                      batch.Opaque ? Program::Kind::FoldedSolidPicture : Program::Kind::FoldedPicture);
-        folded.Use(size, stored);
+        folded.Use(size, stored, _upsideDown);
         folded.SetFold(batch.Folded);
         return;
     }
     const Program& greyscale = Made(_greyscale, Program::Kind::Greyscale);
     _captured->Bind();
-    greyscale.Use(size, WHOLE_TEXTURE);
+    greyscale.Use(size, WHOLE_TEXTURE, _upsideDown);
     greyscale.SetFold(batch.Folded);
     greyscale.SetCaptureFold(batch.SinceCapture);
     for (const char* property : {Material::SATURATION, Material::CONTRAST}) {
@@ -198,10 +245,9 @@ void Painter::Prepare(const DrawBatch& batch, Vec2 size) {
     }
 }
 
-void Painter::CaptureLayers(int width, int height) {
-    if (!_captured || _captured->Width() != width || _captured->Height() != height) {
-        // A window need not have an alpha channel to copy from.
-        _captured = std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, GL_RGB8);
+void Painter::CaptureLayers(int width, int height, GLenum format) {
+    if (!_captured || _captured->Width() != width || _captured->Height() != height || _captured->Format() != format) {
+        _captured = std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, format);
     }
     _captured->Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);

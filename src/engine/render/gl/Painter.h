@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/gl/Backdrop.h"
+#include "engine/render/gl/FrameSurface.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/TextureStore.h"
@@ -31,8 +33,14 @@ private:
     void Paint(const DrawList& list, Color background, bool inSlices);
     // The vertices with their texture coordinates moved to where the pictures lie on the device.
     std::span<const ScreenVertex> PlaceOnSurfaces(const DrawList& list);
-    void Prepare(const DrawBatch& batch, Vec2 size);
-    void CaptureLayers(int width, int height);
+    // Drawn within `clip` alone.
+    void Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip);
+    // The background, or the kept picture, within a part of the frame.
+    void DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, Vec2 size, const Rect& part);
+    // The batches after the kept ones, taking the pictures that are asked for.
+    void DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take);
+    // In the form of the target drawn to: a window need not have an alpha channel to copy from.
+    void CaptureLayers(int width, int height, GLenum format);
 
     Program _picture{Program::Kind::Picture};
     // Made when first needed.
@@ -44,6 +52,11 @@ private:
     TextureStore _textures{_picture, _geometry};
     std::unique_ptr<Surface> _captured;
     Backdrop _backdrop;
+    FrameSurface _frame;
+    // Whether the frame being painted goes onto the frame surface.
+    bool _upsideDown = false;
+    // Whether the last frame painted in the window is still on the frame surface.
+    bool _presented = false;
     std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;

@@ -12,14 +12,14 @@ constexpr const char* VERTEX = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 coordinates;
 layout(location = 2) in vec4 color;
-uniform vec2 pixelScale;
+uniform vec4 toClip;
 uniform vec4 stored;
 out vec2 uv;
 out vec4 tint;
 void main() {
     uv = (coordinates - stored.xy) / stored.zw;
     tint = color;
-    gl_Position = vec4(position * pixelScale - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
 // The bias picks the larger of two mipmaps, which keeps outlines crisp.
@@ -134,7 +134,7 @@ GLuint Link(const Source& fragmentSource) {
 
 Program::Program(Kind kind)
     : _id(Link(FragmentSource(kind))),
-      _pixelScale(glGetUniformLocation(_id, "pixelScale")),
+      _toClip(glGetUniformLocation(_id, "toClip")),
       _stored(glGetUniformLocation(_id, "stored")),
       _shade(glGetUniformLocation(_id, "shade")),
       _fog(glGetUniformLocation(_id, "fog")),
@@ -145,9 +145,10 @@ Program::~Program() {
     glDeleteProgram(_id);
 }
 
-void Program::Use(Vec2 targetSize, const Rect& stored) const {
+void Program::Use(Vec2 targetSize, const Rect& stored, bool upsideDown) const {
     glUseProgram(_id);
-    glUniform2f(_pixelScale, 2 / targetSize.x, 2 / targetSize.y);
+    const float flip = upsideDown ? -1 : 1;
+    glUniform4f(_toClip, 2 / targetSize.x, flip * 2 / targetSize.y, -1, -flip);
     glUniform4f(_stored, stored.Min.x, stored.Min.y, stored.Width(), stored.Height());
 }
 

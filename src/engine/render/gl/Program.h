@@ -19,8 +19,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // `stored` is the part of the texture, in its coordinates, that the bound surface holds.
-    void Use(Vec2 targetSize, const Rect& stored) const;
+    // `stored` is the part of the texture, in its coordinates, that the bound surface holds. A target drawn
+    // `upsideDown` holds its rows from the top.
+    void Use(Vec2 targetSize, const Rect& stored, bool upsideDown = false) const;
     // For all but a plain picture.
     void SetFold(const Fold& fold) const;
     // For a filter: what was folded into the captured layers before it was drawn, which it takes out again.
@@ -29,7 +30,7 @@ public:
 
 private:
     GLuint _id;
-    GLint _pixelScale;
+    GLint _toClip;
     GLint _stored;
     GLint _shade;
     GLint _fog;

@@ -1,15 +1,23 @@
 #include "engine/render/gl/Surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace bb {
 
-Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format) : _width(width), _height(height) {
+Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format)
+    : _width(width), _height(height), _format(format) {
     glGenTextures(1, &_id);
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    if (format == GL_BGRA_EXT) {
+        // The device has no sized form of it; one level is all that is needed of a picture of the screen.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        levels = 1;
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    }
     if (format == GL_R8) {
         // Colours are multiplied by their alpha.
         for (const GLenum channel :
@@ -55,6 +63,32 @@ void Surface::UploadInk(const Bitmap& bitmap, int x, int y) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width(), bitmap.Height(), GL_RED, GL_UNSIGNED_BYTE, ink.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Surface::CopyTo(GLuint framebuffer, bool upsideDown) const {
+    Blit(framebuffer, {0, 0, _width, _height}, {0, upsideDown ? _height : 0, _width, upsideDown ? 0 : _height});
+}
+
+void Surface::CopyTo(GLuint framebuffer, const Rect& part) const {
+    const std::array<GLint, 4> box{static_cast<GLint>(part.Min.x), static_cast<GLint>(part.Min.y),
+                                   static_cast<GLint>(part.Max.x), static_cast<GLint>(part.Max.y)};
+    Blit(framebuffer, box, box);
+}
+
+void Surface::Blit(GLuint framebuffer, const std::array<GLint, 4>& from, const std::array<GLint, 4>& to) const {
+    GLint drawing = 0;
+    GLint reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &source);
 }
 
 Surface::Target::Target(const Surface& surface) {

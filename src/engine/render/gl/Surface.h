@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include <GLES3/gl3.h>
+
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -21,10 +26,17 @@ public:
     // Of all its levels.
     std::size_t Bytes() const { return _bytes; }
     void Bind() const;
+    GLuint Id() const { return _id; }
+    GLenum Format() const { return _format; }
     // Puts the lower left corner of the bitmap at (x, y) of the level, which must hold all of it.
     void Upload(const Bitmap& bitmap, int level = 0, int x = 0, int y = 0) const;
     // The same for a surface of one channel (GL_R8), which keeps only the alpha and is read as white ink.
     void UploadInk(const Bitmap& bitmap, int x, int y) const;
+    // Copies all of it to the same place of a framebuffer (0 for the window), or upside down. Where the two hold their
+    // pixels alike that is a plain copy of memory on a software rasteriser, and else a screen of shading.
+    void CopyTo(GLuint framebuffer, bool upsideDown) const;
+    // Copies a part of it, in whole pixels, to the same place.
+    void CopyTo(GLuint framebuffer, const Rect& part) const;
 
     // Sends all drawing to a surface for as long as it lives.
     class Target {
@@ -40,9 +52,13 @@ public:
     };
 
 private:
+    // Corners of boxes: left, bottom, right, top.
+    void Blit(GLuint framebuffer, const std::array<GLint, 4>& from, const std::array<GLint, 4>& to) const;
+
     GLuint _id = 0;
     int _width;
     int _height;
+    GLenum _format;
     std::size_t _bytes = 0;
 };
 
