@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstdio>
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
 
 #include "engine/core/Time.h"
 #include "engine/device/Window.h"
@@ -174,6 +178,10 @@ int Rendering::CountDrawCalls() {
 
 int Rendering::KeptDrawCalls() {
     return painter ? static_cast<int>(painter->KeptBatches()) : 0;
+}
+
+float Rendering::DrawnShare() {
+    return painter ? painter->DrawnShare() : 1;
 }
 
 bool Rendering::DrawsIntoWindow() {

@@ -26,6 +26,9 @@ public:
     // Of the last frame drawn into the window: the draw calls that were not made, as what they drew was the same as in
     // the frame before, and was copied from it.
     static int KeptDrawCalls();
+    // Of the last frame drawn into the window, the share of the screen that was drawn: the frame is drawn only where
+    // it differs from the one before.
+    static float DrawnShare();
     static int StoredTextures();
     // Whether the frames are being drawn into the window, and how many have been.
     static bool DrawsIntoWindow();

@@ -21,7 +21,7 @@ Object& Named(std::string_view name) {
 // on they are copied from the frame before rather than drawn, and the window must show just what drawing them would.
 class BackdropTest : public EngineTest {
 protected:
-    BackdropTest() {
+    explicit BackdropTest(const std::string& more = "") {
         Screen::SetSize(640, 360);
         EXPECT_TRUE(Window::MakeContextCurrent());
         AddSprite("sky", Quarters(64));
@@ -36,13 +36,13 @@ protected:
 - {name: Bee, SpriteRenderer: {Sprite: bee, Size: [1, 1], Layer: Foreground}}
 - Canvas: {}
   children: [{name: Dimmer, RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#20106000"}}]
-)");
+)" + more);
     }
 
     // Draws a frame into the window with the bee a little further on, and reads back what the window shows.
-    Bitmap DrawnFrame() {
+    Bitmap DrawnFrame(bool beeMoves = true) {
         Object& bee = Find("Bee");
-        bee.SetPosition(bee.Position() + Vec2(0.25f, 0));
+        bee.SetPosition(bee.Position() + Vec2(beeMoves ? 0.25f : 0, 0));
         Frame();
         Rendering::DrawFrame();
         Bitmap shown(640, 360);
@@ -117,6 +117,88 @@ TEST_F(BackdropTest, TooLittleToSaveIsDrawnEveryFrame) {
         DrawnFrame();
         EXPECT_EQ(Rendering::KeptDrawCalls(), 0) << frame;
     }
+}
+
+void MoveBees() {
+    for (Object* bee : Named("Bees").Children()) {
+        bee->SetPosition(bee->Position() + Vec2(0, 0.1f));
+    }
+}
+
+// Over the same backdrop: a row of bees sharing a call, one waiting to appear, and a note larger than the window
+// that clips it. The window must show what drawing the whole frame would, however little of it was drawn.
+class ChangedPartsTest : public BackdropTest {
+protected:
+    ChangedPartsTest()
+        : BackdropTest(R"(
+- {name: Bees, at: [-8, 3], children: [
+    {at: [0, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [1.5, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [3, -1], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [4.5, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [6, -1], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [7.5, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [9, -1], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [10.5, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [12, -1], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {at: [13.5, 0], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}},
+    {name: Late, active: false, at: [15, -1], SpriteRenderer: {Sprite: bee, Size: [0.5, 0.5], Layer: Foreground}}]}
+- Canvas: {}
+  children:
+  - {name: Window, RectTransform: {Anchor: bottom, Size: [160, 60]}, Mask: {}, children: [
+      {name: Note, RectTransform: {Size: [300, 300]}, Image: {Color: "#ffcc0080"}}]}
+)") {}
+};
+
+class ChangedPartsChangeTest : public ChangedPartsTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(ChangedPartsChangeTest, TheWindowShowsTheWholeFrameThoughItIsDrawnOnlyInParts) {
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawnFrame();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        GetParam().Make();
+        const Bitmap shown = DrawnFrame(false);
+        ExpectSame(shown, TakePicture());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedPartsChangeTest,
+    testing::Values(Change{"OneBeeMoves", [] { Named("Bee").SetPosition(Named("Bee").Position() + Vec2(0.3f, 0.1f)); }},
+                    Change{"AllBeesMove", [] { MoveBees(); }},
+                    Change{"OneAppears", [] { Named("Late").SetActive(!Named("Late").IsActive()); }},
+                    Change{"TheClippedNoteIsRecoloured",
+                           [] {
+                               Graphic& note = *Ref(Named("Note").Get<Graphic>());
+                               note.Tint.G = 1 - note.Tint.G;
+                           }},
+                    Change{"NothingChanges", [] {}},
+                    Change{"TheHillsMove",
+                           [] { Named("Hills").SetPosition(Named("Hills").Position() + Vec2(0.5f, 0)); }}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.Name; });
+
+TEST_F(ChangedPartsTest, OnlyWhatChangedIsDrawn) {
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawnFrame();
+    }
+    const auto drawnShare = [&](const std::function<void()>& change) {
+        change();
+        DrawnFrame(false);
+        return Rendering::DrawnShare();
+    };
+    EXPECT_EQ(drawnShare([] {}), 0);
+    // A bee is 18 pixels across, of 640 x 360.
+    const float bee = drawnShare([] { Find("Bee").SetPosition(Find("Bee").Position() + Vec2(0.1f, 0)); });
+    EXPECT_GT(bee, 0);
+    EXPECT_LT(bee, 0.01f);
+    // Ten bees far apart are drawn in a few parts, not in one across the screen.
+    EXPECT_LT(drawnShare(MoveBees), 0.2f);
+    // The note is drawn only where the window shows it: all of it would be more than a third of the screen.
+    const float note = drawnShare([] { Find<Graphic>("Note").Tint.R = 0.5f; });
+    EXPECT_GT(note, 0);
+    EXPECT_LT(note, 0.1f);
+    EXPECT_EQ(drawnShare([] { Find("Hills").SetPosition({0, 0}); }), 1);
 }
 
 } // namespace

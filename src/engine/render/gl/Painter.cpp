@@ -130,7 +130,14 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     if (_upsideDown) {
         _frame.Present();
     }
-    _presented = _upsideDown;
+    if (inSlices) {
+        _presented = _upsideDown;
+        float drawn = 0;
+        for (const Rect& part : parts.value_or(std::vector<Rect>{})) {
+            drawn += part.Width() * part.Height();
+        }
+        _drawnShare = parts ? drawn / (screen.Width() * screen.Height()) : 1;
+    }
 }
 
 void Painter::DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, Vec2 size, const Rect& part) {

@@ -28,6 +28,9 @@ public:
     std::size_t UnreadyHidden() const { return _unreadyHidden; }
     // Of the last frame painted, how many batches were copied from the frame before rather than drawn.
     std::size_t KeptBatches() const { return _kept; }
+    // Of the last frame painted into the window, the share of the screen that was drawn: the frame is drawn only
+    // where it differs from the one before, while that is still shown.
+    float DrawnShare() const { return _drawnShare; }
 
 private:
     void Paint(const DrawList& list, Color background, bool inSlices);
@@ -57,6 +60,7 @@ private:
     bool _upsideDown = false;
     // Whether the last frame painted in the window is still on the frame surface.
     bool _presented = false;
+    float _drawnShare = 1;
     std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;
