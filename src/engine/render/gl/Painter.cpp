@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/gl/MipLevel.h"
 
 namespace bb {
 namespace {
@@ -84,6 +85,15 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
         }
     }
     std::span<const ScreenVertex> vertices = PlaceOnSurfaces(list);
+    _levels.assign(batches.size(), std::nullopt);
+    for (std::size_t i = kept; i < batches.size(); ++i) {
+        const TextureStore::Entry& texture = _textures.Get(*batches[i].Picture);
+        if (batches[i].Filter == nullptr && texture.Memory->Levels() > 1) {
+            const Rect stored = texture.Layout ? WHOLE_TEXTURE : texture.Stored;
+            _levels[i] = OneMipLevel(batches[i].Indices, vertices, texture.Memory->Size() / stored.Size(),
+                                     texture.Memory->Levels(), Program::MIPMAP_BIAS);
+        }
+    }
     const std::size_t keptIndex = _indices.size();
     if (kept > 0) {
         if (vertices.data() != _placed.data()) {
@@ -121,7 +131,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
         for (std::size_t i = kept; i < batches.size(); ++i) {
             const Rect clip = batches[i].Clip.Intersection(part);
             if (clip.Width() > 0 && clip.Height() > 0 && batches[i].Bounds.Overlaps(clip)) {
-                Prepare(batches[i], list.Size(), clip);
+                Prepare(batches[i], list.Size(), clip, _levels[i]);
                 _geometry.Draw(firstIndex, batches[i].Indices.size());
             }
             firstIndex += batches[i].Indices.size();
@@ -177,7 +187,7 @@ void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<st
         if (take == i) {
             _backdrop.Take(width, height, pictureFormat);
         }
-        Prepare(batches[i], list.Size(), batches[i].Clip);
+        Prepare(batches[i], list.Size(), batches[i].Clip, _levels[i]);
         _geometry.Draw(firstIndex, batches[i].Indices.size());
         firstIndex += batches[i].Indices.size();
     }
@@ -224,12 +234,17 @@ std::span<const ScreenVertex> Painter::PlaceOnSurfaces(const DrawList& list) {
     return _placed;
 }
 
-void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip) {
+void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level) {
     SetEnabled(GL_BLEND, !batch.Opaque);
     SetClip(clip, size, _upsideDown);
     if (batch.Filter == nullptr) {
         const TextureStore::Entry& texture = _textures.Get(*batch.Picture);
         texture.Memory->Bind();
+        if (level) {
+            texture.Memory->ReadLevel(*level);
+        } else {
+            texture.Memory->ReadAllLevels();
+        }
         // Coordinates on a sheet whose copies were moved were placed on the surface already.
         const Rect stored = texture.Layout ? WHOLE_TEXTURE : texture.Stored;
         if (batch.Folded == Fold{}) {

@@ -36,8 +36,8 @@ private:
     void Paint(const DrawList& list, Color background, bool inSlices);
     // The vertices with their texture coordinates moved to where the pictures lie on the device.
     std::span<const ScreenVertex> PlaceOnSurfaces(const DrawList& list);
-    // Drawn within `clip` alone.
-    void Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip);
+    // Drawn within `clip` alone, from one mipmap level if it is given.
+    void Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level);
     // The background, or the kept picture, within a part of the frame.
     void DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, Vec2 size, const Rect& part);
     // The batches after the kept ones, taking the pictures that are asked for.
@@ -65,6 +65,8 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;
     std::vector<bool> _moved;
+    // Of each batch of the frame, the one mipmap level it reads, where that is sure.
+    std::vector<std::optional<int>> _levels;
     std::size_t _unreadyHidden = 0;
     std::size_t _kept = 0;
 };

@@ -22,7 +22,7 @@ void main() {
     gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
 })";
 
-// The bias picks the larger of two mipmaps, which keeps outlines crisp.
+// The bias is MIPMAP_BIAS.
 constexpr const char* PICTURE = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;

@@ -14,6 +14,9 @@ public:
     // folded, on the pixel of the same place.
     enum class Kind { Picture, FoldedPicture, FoldedSolidPicture, Greyscale, Copy };
 
+    // Of the pictures' shaders: it picks the larger of two mipmaps, which keeps outlines crisp.
+    static constexpr float MIPMAP_BIAS = -0.6f;
+
     explicit Program(Kind kind);
     ~Program();
     Program(const Program&) = delete;

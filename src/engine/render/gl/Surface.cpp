@@ -8,13 +8,14 @@
 namespace bb {
 
 Surface::Surface(int width, int height, int levels, TextureWrap wrap, GLenum format)
-    : _width(width), _height(height), _format(format) {
+    : _width(width), _height(height), _format(format), _levels(levels) {
     glGenTextures(1, &_id);
     Bind();
     if (format == GL_BGRA_EXT) {
         // The device has no sized form of it; one level is all that is needed of a picture of the screen.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
         levels = 1;
+        _levels = 1;
     } else {
         glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     }
@@ -42,6 +43,22 @@ Surface::~Surface() {
 
 void Surface::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+void Surface::ReadLevel(int level) const {
+    if (_readLevels != std::pair(level, level)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+        _readLevels = {level, level};
+    }
+}
+
+void Surface::ReadAllLevels() const {
+    if (_readLevels != std::pair(0, _levels - 1)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _levels - 1);
+        _readLevels = {0, _levels - 1};
+    }
 }
 
 void Surface::Upload(const Bitmap& bitmap, int level, int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -28,6 +29,10 @@ public:
     void Bind() const;
     GLuint Id() const { return _id; }
     GLenum Format() const { return _format; }
+    int Levels() const { return _levels; }
+    // Of the bound surface, the mipmap levels that drawing may read: one, or all.
+    void ReadLevel(int level) const;
+    void ReadAllLevels() const;
     // Puts the lower left corner of the bitmap at (x, y) of the level, which must hold all of it.
     void Upload(const Bitmap& bitmap, int level = 0, int x = 0, int y = 0) const;
     // The same for a surface of one channel (GL_R8), which keeps only the alpha and is read as white ink.
@@ -59,6 +64,9 @@ private:
     int _width;
     int _height;
     GLenum _format;
+    int _levels;
+    // The levels it was last given to read, which the device keeps with it.
+    mutable std::pair<int, int> _readLevels{0, -1};
     std::size_t _bytes = 0;
 };
 

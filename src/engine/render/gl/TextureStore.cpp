@@ -405,6 +405,7 @@ std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Ve
                                                {to.Max, from.Max, WHITE},
                                                {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
     source.Memory->Bind();
+    source.Memory->ReadAllLevels();
     glViewport(0, 0, sheet.Width(), sheet.Height());
     const Rect stored = source.Layout ? WHOLE_TEXTURE : source.Stored;
     _copier.Use(sheet.Size(), stored);
