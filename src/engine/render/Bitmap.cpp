@@ -112,4 +112,12 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     }
 }
 
+void Bitmap::FlipRows() {
+    for (int row = 0; row < _height / 2; ++row) {
+        std::swap_ranges(_pixels.begin() + static_cast<std::ptrdiff_t>(Index(0, row)),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>(Index(0, row + 1)),
+                         _pixels.begin() + static_cast<std::ptrdiff_t>(Index(0, _height - 1 - row)));
+    }
+}
+
 } // namespace bb

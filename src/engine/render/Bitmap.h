@@ -36,6 +36,8 @@ public:
     Bitmap Halved() const;
     // Puts the lower left corner of `source` at (x, y). What falls outside is dropped.
     void Paste(const Bitmap& source, int x, int y);
+    // Turns it upside down: for rows read from the top.
+    void FlipRows();
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }

@@ -110,6 +110,14 @@ TEST_F(BackdropTest, TheCopyDarkensWithAColourFadingInOverItButIsDrawnAnewAsItFa
     EXPECT_EQ(fadedFrames(0.6f, 0.2f), 0);
 }
 
+// A picture taken is drawn the same way up as the window, where the edges of a piece that lie on the centres of
+// pixels take the same of those pixels.
+TEST_F(BackdropTest, APictureTakenIsWhatTheWindowShows) {
+    // 36 pixels to a unit: the bee's edges lie half a pixel past whole ones.
+    Find("Bee").SetPosition({0.5f / 36, 0.5f / 36});
+    ExpectSame(DrawnFrame(false), TakePicture());
+}
+
 TEST_F(BackdropTest, TooLittleToSaveIsDrawnEveryFrame) {
     Find("Hills").SetActive(false);
     Find("Mist").SetActive(false);

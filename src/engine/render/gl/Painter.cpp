@@ -112,14 +112,17 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
     // Frames in the window go through the frame surface.
-    _upsideDown = inSlices && _frame.Begin(width, height);
+    _onFrameSurface = inSlices && _frame.Begin(width, height);
+    // Out of sight too, so that a picture taken is the same as the window shows: the other way up, the rasteriser
+    // rounds some edges the other way.
+    _upsideDown = _onFrameSurface || !inSlices;
     glViewport(0, 0, width, height);
     glDisable(GL_DITHER);
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _kept = kept;
     const Rect screen{{0, 0}, list.Size()};
-    const std::optional<std::vector<Rect>> parts = _upsideDown ? _backdrop.Changed() : std::nullopt;
+    const std::optional<std::vector<Rect>> parts = _onFrameSurface ? _backdrop.Changed() : std::nullopt;
     if (!parts) {
         DrawBeneath(kept, keptIndex, clear, list.Size(), screen);
         DrawWhole(list, kept, take);
@@ -137,11 +140,11 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
             firstIndex += batches[i].Indices.size();
         }
     }
-    if (_upsideDown) {
+    if (_onFrameSurface) {
         _frame.Present();
     }
     if (inSlices) {
-        _presented = _upsideDown;
+        _presented = _onFrameSurface;
         float drawn = 0;
         for (const Rect& part : parts.value_or(std::vector<Rect>{})) {
             drawn += part.Width() * part.Height();
@@ -155,7 +158,7 @@ void Painter::DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, V
         SetClip(part, size, _upsideDown);
         glClearColor(clear.r, clear.g, clear.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (_upsideDown && _backdrop.PictureFold() == Fold{}) {
+    } else if (_onFrameSurface && _backdrop.PictureFold() == Fold{}) {
         // The picture and the frame surface hold their rows alike.
         glDisable(GL_SCISSOR_TEST);
         _backdrop.CopyTo(_frame.Framebuffer(), {{part.Min.x, size.y - part.Max.y}, {part.Max.x, size.y - part.Min.y}});
@@ -174,7 +177,7 @@ void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<st
     const std::span<const DrawBatch> batches = list.Batches();
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
-    const GLenum pictureFormat = _upsideDown ? FrameSurface::FORMAT : GL_RGB8;
+    const GLenum pictureFormat = _onFrameSurface ? FrameSurface::FORMAT : GL_RGB8;
     const bool filtered = std::ranges::any_of(batches, [](const DrawBatch& batch) { return batch.Filter != nullptr; });
     if (!filtered) {
         _captured.reset();
@@ -205,6 +208,7 @@ Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
     const Surface::Target target(*_offscreen);
     Paint(list, background, false);
     glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
+    bitmap.FlipRows();
     return bitmap;
 }
 

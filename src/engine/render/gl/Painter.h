@@ -56,7 +56,8 @@ private:
     std::unique_ptr<Surface> _captured;
     Backdrop _backdrop;
     FrameSurface _frame;
-    // Whether the frame being painted goes onto the frame surface.
+    // Whether the frame being painted goes onto the frame surface, and whether it is drawn with its rows from the top.
+    bool _onFrameSurface = false;
     bool _upsideDown = false;
     // Whether the last frame painted in the window is still on the frame surface.
     bool _presented = false;
