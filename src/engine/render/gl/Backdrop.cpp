@@ -44,6 +44,10 @@ std::optional<Fold> Between(const Fold& before, const Fold& after) {
     return Fold{shade, after.Fog - shade * before.Fog};
 }
 
+bool Same(const ScreenVertex& now, const ScreenVertex& before) {
+    return now.Position == before.Position && now.Uv == before.Uv && now.Tint == before.Tint;
+}
+
 float Area(const Rect& rect) {
     return rect.Width() * rect.Height();
 }
@@ -169,11 +173,8 @@ std::optional<std::vector<Rect>> Backdrop::FindChanges(const DrawList& list, Vec
         const std::span<const std::uint32_t> indices = batch.Indices;
         for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
             const std::span<const std::uint32_t> corners = indices.subspan(corner, 3);
-            if (std::ranges::all_of(corners, [&](std::uint32_t vertex) {
-                    const ScreenVertex& now = vertices[vertex];
-                    const ScreenVertex& before = _lastVertices[vertex];
-                    return now.Position == before.Position && now.Uv == before.Uv && now.Tint == before.Tint;
-                })) {
+            if (std::ranges::all_of(
+                    corners, [&](std::uint32_t vertex) { return Same(vertices[vertex], _lastVertices[vertex]); })) {
                 continue;
             }
             AddChange(parts, triangle(_lastVertices, corners).Intersection(batch.Clip), size);
@@ -212,9 +213,7 @@ bool Backdrop::SameAsLast(const DrawBatch& batch, std::size_t index, const DrawL
         if (vertex >= _lastVertices.size()) {
             return false;
         }
-        const ScreenVertex& now = vertices[vertex];
-        const ScreenVertex& before = _lastVertices[vertex];
-        return now.Position == before.Position && now.Uv == before.Uv && now.Tint == before.Tint;
+        return Same(vertices[vertex], _lastVertices[vertex]);
     });
 }
 
