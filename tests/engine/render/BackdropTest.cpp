@@ -39,6 +39,7 @@ protected:
 )" + more);
     }
 
+public:
     // Draws a frame into the window with the bee a little further on, and reads back what the window shows.
     Bitmap DrawnFrame(bool beeMoves = true) {
         Object& bee = Find("Bee");
@@ -50,6 +51,7 @@ protected:
         return shown;
     }
 
+protected:
     static void ExpectSame(const Bitmap& shown, const Bitmap& drawn) { EXPECT_EQ(DifferingShare(shown, drawn, 1), 0); }
 };
 
@@ -93,21 +95,35 @@ INSTANTIATE_TEST_SUITE_P(
                [] { Ref(Assets::Find<Sprite>("sky"))->GetTexture()->Paste(Bitmap(32, 32, GREEN_PIXEL), 0, 0); }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.Name; });
 
-TEST_F(BackdropTest, TheCopyDarkensWithAColourFadingInOverItButIsDrawnAnewAsItFadesOut) {
-    Graphic& dimmer = Find<Graphic>("Dimmer");
-    const auto fadedFrames = [&](float from, float to) {
-        int kept = 0;
-        for (int frame = 1; frame <= 8; ++frame) {
-            dimmer.Tint.A = Lerp(from, to, static_cast<float>(frame) / 8);
-            const Bitmap shown = DrawnFrame();
-            kept += Rendering::KeptDrawCalls() > 0 ? 1 : 0;
-            // The copy's colours were rounded once more on their way.
-            EXPECT_EQ(DifferingShare(shown, TakePicture(), 2), 0) << frame;
-        }
-        return kept;
-    };
-    EXPECT_GE(fadedFrames(0, 0.6f), 5);
-    EXPECT_EQ(fadedFrames(0.6f, 0.2f), 0);
+// How many of eight frames, as the dimmer fades from one alpha to another, copy the picture; each must show what
+// drawing them would.
+int KeptFramesOfFade(BackdropTest& test, float from, float to) {
+    Graphic& dimmer = *Ref(Named("Dimmer").Get<Graphic>());
+    int kept = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        dimmer.Tint.A = Lerp(from, to, static_cast<float>(frame) / 8);
+        const Bitmap shown = test.DrawnFrame();
+        kept += Rendering::KeptDrawCalls() > 0 ? 1 : 0;
+        // The copy's colours were rounded once more on their way.
+        EXPECT_EQ(DifferingShare(shown, TakePicture(), 2), 0) << frame;
+    }
+    return kept;
+}
+
+TEST_F(BackdropTest, TheCopyDarkensWithAColourFadingInOverItAndLessAsItFadesOut) {
+    EXPECT_GE(KeptFramesOfFade(*this, 0, 0.6f), 5);
+    // Still darker than when the picture was taken.
+    EXPECT_GE(KeptFramesOfFade(*this, 0.6f, 0), 5);
+}
+
+TEST_F(BackdropTest, APictureTakenUnderAColourIsDrawnAnewAsTheColourFadesOut) {
+    Find<Graphic>("Dimmer").Tint.A = 0.6f;
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawnFrame();
+    }
+    EXPECT_GT(Rendering::KeptDrawCalls(), 0);
+    // Brightening the picture would show how its colours were rounded.
+    EXPECT_EQ(KeptFramesOfFade(*this, 0.6f, 0), 0);
 }
 
 // A picture taken is drawn the same way up as the window, where the edges of a piece that lie on the centres of
@@ -173,17 +189,19 @@ TEST_P(ChangedPartsChangeTest, TheWindowShowsTheWholeFrameThoughItIsDrawnOnlyInP
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedPartsChangeTest,
-    testing::Values(Change{"OneBeeMoves", [] { Named("Bee").SetPosition(Named("Bee").Position() + Vec2(0.3f, 0.1f)); }},
-                    Change{"AllBeesMove", [] { MoveBees(); }},
-                    Change{"OneAppears", [] { Named("Late").SetActive(!Named("Late").IsActive()); }},
-                    Change{"TheClippedNoteIsRecoloured",
-                           [] {
-                               Graphic& note = *Ref(Named("Note").Get<Graphic>());
-                               note.Tint.G = 1 - note.Tint.G;
-                           }},
-                    Change{"NothingChanges", [] {}},
-                    Change{"TheHillsMove",
-                           [] { Named("Hills").SetPosition(Named("Hills").Position() + Vec2(0.5f, 0)); }}),
+    testing::Values(
+        Change{"OneBeeMoves", [] { Named("Bee").SetPosition(Named("Bee").Position() + Vec2(0.3f, 0.1f)); }},
+        // Where it was and where it is overlap, and are not worth joining.
+        Change{"OneBeeMovesAslant", [] { Named("Bee").SetPosition(Named("Bee").Position() + Vec2(0.25f, 0.25f)); }},
+        Change{"AllBeesMove", [] { MoveBees(); }},
+        Change{"OneAppears", [] { Named("Late").SetActive(!Named("Late").IsActive()); }},
+        Change{"TheClippedNoteIsRecoloured",
+               [] {
+                   Graphic& note = *Ref(Named("Note").Get<Graphic>());
+                   note.Tint.G = 1 - note.Tint.G;
+               }},
+        Change{"NothingChanges", [] {}},
+        Change{"TheHillsMove", [] { Named("Hills").SetPosition(Named("Hills").Position() + Vec2(0.5f, 0)); }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.Name; });
 
 TEST_F(ChangedPartsTest, OnlyWhatChangedIsDrawn) {

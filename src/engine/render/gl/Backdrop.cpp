@@ -115,12 +115,14 @@ std::size_t Backdrop::Compare(const DrawList& list, Vec3 background, bool stillS
             }
         }
     }
-    // The picture is not brightened, which would show how its colours were rounded.
+    // The picture is not brightened beyond the colours it was taken with, which would show how they were rounded; a
+    // colour fading out again over a picture taken before it faded in only darkens it less. Nor is a picture taken
+    // while the colours brighten.
     const bool darkens = since.Shade <= 1 + CLOSE;
-    if (same < _holds || !darkens) {
+    _pictureFold = _pictureFold.Then(since);
+    if (same < _holds || _pictureFold.Shade > 1 + CLOSE) {
         _holds = 0;
     }
-    _pictureFold = _pictureFold.Then(since);
     const Vec2 size = list.Size();
     float unkept = 0;
     for (std::size_t i = _holds; i < same; ++i) {
