@@ -116,14 +116,15 @@ TEST_F(BackdropTest, TheCopyDarkensWithAColourFadingInOverItAndLessAsItFadesOut)
     EXPECT_GE(KeptFramesOfFade(*this, 0.6f, 0), 5);
 }
 
-TEST_F(BackdropTest, APictureTakenUnderAColourIsDrawnAnewAsTheColourFadesOut) {
+TEST_F(BackdropTest, APictureTakenUnderAColourIsTakenAgainWithoutItAsTheColourFadesOut) {
     Find<Graphic>("Dimmer").Tint.A = 0.6f;
     for (int frame = 0; frame < 3; ++frame) {
         DrawnFrame();
     }
     EXPECT_GT(Rendering::KeptDrawCalls(), 0);
-    // Brightening the picture would show how its colours were rounded.
-    EXPECT_EQ(KeptFramesOfFade(*this, 0.6f, 0), 0);
+    // Brightening that picture would show how its colours were rounded: the first frame of the fade is drawn whole,
+    // taking the picture without the colour, and the copy puts back what is left of it.
+    EXPECT_EQ(KeptFramesOfFade(*this, 0.6f, 0), 7);
 }
 
 // A picture taken is drawn the same way up as the window, where the edges of a piece that lie on the centres of

@@ -131,8 +131,15 @@ std::size_t Backdrop::Compare(const DrawList& list, Vec3 background, bool stillS
     _steadyFrames = same == _lastSame ? _steadyFrames + 1 : 0;
     _lastSame = same;
     const float screens = unkept / (size.x * size.y);
-    if (darkens && (screens >= WORTH_SCREENS || (screens >= WORTH_STEADY_SCREENS && _steadyFrames >= STEADY_FRAMES))) {
+    const bool worth = screens >= WORTH_SCREENS || (screens >= WORTH_STEADY_SCREENS && _steadyFrames >= STEADY_FRAMES);
+    _unfolded.reset();
+    if (worth && darkens) {
         _takeBefore = same;
+    } else if (worth && _holds == 0 && same > 0 && SharedFold(list, same)) {
+        // As the colour over them all fades out, the picture is taken without it, and the copy puts back what is
+        // left of it: it only ever darkens.
+        _takeBefore = same;
+        _unfolded = batches.front().Folded;
     } else if (_holds == 0) {
         _picture.reset();
     }
@@ -200,7 +207,14 @@ void Backdrop::Take(int width, int height, GLenum format) {
     _picture->Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     _holds = _takeBefore.value_or(0);
-    _pictureFold = {};
+    _pictureFold = _unfolded.value_or(Fold{});
+}
+
+bool Backdrop::SharedFold(const DrawList& list, std::size_t count) {
+    const Fold& shared = list.Batches().front().Folded;
+    return shared != Fold{} && shared.Shade > CLOSE && Near(list.BackgroundFold(), shared) &&
+           std::ranges::all_of(list.Batches().first(count),
+                               [&](const DrawBatch& batch) { return Near(batch.Folded, shared); });
 }
 
 bool Backdrop::SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list, const Fold& since) const {

@@ -33,6 +33,9 @@ public:
     std::size_t Compare(const DrawList& list, Vec3 background, bool stillShown);
     // The picture is to be taken before the batch of this index, or after the last when it is their count.
     std::optional<std::size_t> TakeBefore() const { return _takeBefore; }
+    // Set when the batches before it are to be drawn for the picture without the plain colour that lies over all of
+    // them alike, which is this; the frame then puts it back over the picture.
+    const std::optional<Fold>& Unfolded() const { return _unfolded; }
     // Copies what has been drawn so far, keeping it in the given form.
     void Take(int width, int height, GLenum format);
     void Bind() const { _picture->Bind(); }
@@ -53,6 +56,8 @@ private:
     bool SameAsLast(const DrawBatch& batch, std::size_t index, const DrawList& list, const Fold& since) const;
     void Remember(const DrawList& list, Vec3 background);
     std::optional<std::vector<Rect>> FindChanges(const DrawList& list, Vec3 background) const;
+    // Whether the first batches and the background all lie under the same plain colours, and some.
+    static bool SharedFold(const DrawList& list, std::size_t count);
 
     std::vector<DrawBatch> _lastBatches;
     std::vector<int> _lastRevisions;
@@ -68,6 +73,7 @@ private:
     std::size_t _lastSame = 0;
     int _steadyFrames = 0;
     std::optional<std::size_t> _takeBefore;
+    std::optional<Fold> _unfolded;
     std::optional<std::vector<Rect>> _changed;
 };
 

@@ -76,6 +76,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const std::size_t kept = inSlices ? _backdrop.Compare(list, clear, _presented) : 0;
     _textures.SetOtherBytes(_backdrop.Bytes() + _frame.Bytes() + (_captured ? _captured->Bytes() : 0));
     const std::optional<std::size_t> take = inSlices ? _backdrop.TakeBefore() : std::nullopt;
+    const bool unfolded = take && _backdrop.Unfolded();
     _indices.clear();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         // What the kept picture shows is still in use.
@@ -95,7 +96,8 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
         }
     }
     const std::size_t keptIndex = _indices.size();
-    if (kept > 0) {
+    // A quad over the screen, for copying the picture.
+    if (kept > 0 || unfolded) {
         if (vertices.data() != _placed.data()) {
             _placed.assign(vertices.begin(), vertices.end());
         }
@@ -124,8 +126,9 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const Rect screen{{0, 0}, list.Size()};
     const std::optional<std::vector<Rect>> parts = _onFrameSurface ? _backdrop.Changed() : std::nullopt;
     if (!parts) {
-        DrawBeneath(kept, keptIndex, clear, list.Size(), screen);
-        DrawWhole(list, kept, take);
+        DrawBeneath(kept, keptIndex, unfolded ? Vec3(background.R, background.G, background.B) : clear, list.Size(),
+                    screen);
+        DrawWhole(list, kept, take, keptIndex);
     }
     // The frame surface holds the last frame, which this one differs from only in these parts.
     for (const Rect& part : parts.value_or(std::vector<Rect>{})) {
@@ -163,17 +166,22 @@ void Painter::DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, V
         glDisable(GL_SCISSOR_TEST);
         _backdrop.CopyTo(_frame.Framebuffer(), {{part.Min.x, size.y - part.Max.y}, {part.Max.x, size.y - part.Min.y}});
     } else {
-        SetClip(part, size, _upsideDown);
-        glDisable(GL_BLEND);
-        _backdrop.Bind();
-        const Program& copy = Made(_copy, Program::Kind::Copy);
-        copy.Use(size, WHOLE_TEXTURE, _upsideDown);
-        copy.SetFold(_backdrop.PictureFold());
-        _geometry.Draw(keptIndex, 6);
+        CopyPicture(keptIndex, size, part);
     }
 }
 
-void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take) {
+void Painter::CopyPicture(std::size_t quadIndex, Vec2 size, const Rect& part) {
+    SetClip(part, size, _upsideDown);
+    glDisable(GL_BLEND);
+    _backdrop.Bind();
+    const Program& copy = Made(_copy, Program::Kind::Copy);
+    copy.Use(size, WHOLE_TEXTURE, _upsideDown);
+    copy.SetFold(_backdrop.PictureFold());
+    _geometry.Draw(quadIndex, 6);
+}
+
+void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take,
+                        std::size_t quadIndex) {
     const std::span<const DrawBatch> batches = list.Batches();
     const auto width = static_cast<int>(list.Size().x);
     const auto height = static_cast<int>(list.Size().y);
@@ -182,20 +190,28 @@ void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<st
     if (!filtered) {
         _captured.reset();
     }
+    // The picture taken without the colour over the batches before it, which is then put back.
+    const bool unfolded = take && _backdrop.Unfolded();
+    const auto takePicture = [&] {
+        _backdrop.Take(width, height, pictureFormat);
+        if (unfolded) {
+            CopyPicture(quadIndex, list.Size(), {{0, 0}, list.Size()});
+        }
+    };
     std::size_t firstIndex = 0;
     for (std::size_t i = kept; i < batches.size(); ++i) {
         if (filtered && list.CapturedBatches() == i) {
             CaptureLayers(width, height, pictureFormat);
         }
         if (take == i) {
-            _backdrop.Take(width, height, pictureFormat);
+            takePicture();
         }
-        Prepare(batches[i], list.Size(), batches[i].Clip, _levels[i]);
+        Prepare(batches[i], list.Size(), batches[i].Clip, _levels[i], unfolded && i < *take);
         _geometry.Draw(firstIndex, batches[i].Indices.size());
         firstIndex += batches[i].Indices.size();
     }
     if (take == batches.size()) {
-        _backdrop.Take(width, height, pictureFormat);
+        takePicture();
     }
 }
 
@@ -238,7 +254,7 @@ std::span<const ScreenVertex> Painter::PlaceOnSurfaces(const DrawList& list) {
     return _placed;
 }
 
-void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level) {
+void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level, bool withoutFold) {
     SetEnabled(GL_BLEND, !batch.Opaque);
     SetClip(clip, size, _upsideDown);
     if (batch.Filter == nullptr) {
@@ -251,7 +267,7 @@ void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::
         }
         // Coordinates on a sheet whose copies were moved were placed on the surface already.
         const Rect stored = texture.Layout ? WHOLE_TEXTURE : texture.Stored;
-        if (batch.Folded == Fold{}) {
+        if (batch.Folded == Fold{} || withoutFold) {
             _picture.Use(size, stored, _upsideDown);
             return;
         }

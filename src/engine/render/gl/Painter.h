@@ -36,12 +36,18 @@ private:
     void Paint(const DrawList& list, Color background, bool inSlices);
     // The vertices with their texture coordinates moved to where the pictures lie on the device.
     std::span<const ScreenVertex> PlaceOnSurfaces(const DrawList& list);
-    // Drawn within `clip` alone, from one mipmap level if it is given.
-    void Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level);
+    // Drawn within `clip` alone, from one mipmap level if it is given, and without the colours folded into it for
+    // a picture that is to be taken without them.
+    void Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::optional<int> level,
+                 bool withoutFold = false);
     // The background, or the kept picture, within a part of the frame.
     void DrawBeneath(std::size_t kept, std::size_t keptIndex, Vec3 clear, Vec2 size, const Rect& part);
-    // The batches after the kept ones, taking the pictures that are asked for.
-    void DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take);
+    // The batches after the kept ones, taking the pictures that are asked for. `quadIndex` is where the quad over
+    // the screen lies in the indices, if there is one.
+    void DrawWhole(const DrawList& list, std::size_t kept, std::optional<std::size_t> take, std::size_t quadIndex);
+    // The kept picture within a part of the frame, through a quad over the screen, with the colours that have come
+    // over it since it was taken.
+    void CopyPicture(std::size_t quadIndex, Vec2 size, const Rect& part);
     // In the form of the target drawn to: a window need not have an alpha channel to copy from.
     void CaptureLayers(int width, int height, GLenum format);
 
