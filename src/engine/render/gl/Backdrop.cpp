@@ -120,6 +120,10 @@ std::size_t Backdrop::Compare(const DrawList& list, Vec3 background, bool stillS
     // while the colours brighten.
     const bool darkens = since.Shade <= 1 + CLOSE;
     _pictureFold = _pictureFold.Then(since);
+    // Back to the colours it was taken with, the picture is copied as it is again, which is cheaper.
+    if (Near(_pictureFold, Fold{})) {
+        _pictureFold = {};
+    }
     if (same < _holds || _pictureFold.Shade > 1 + CLOSE) {
         _holds = 0;
     }
