@@ -16,8 +16,9 @@ struct Coverage {
     Rect Painted;
     // A fully opaque band across the whole width; may have no height.
     Rect Solid;
-    // The paint outside the band.
+    // The paint outside the band: where it is not opaque, and the opaque rest of it, short of the filtering margin.
     std::vector<Rect> Blended;
+    std::vector<Rect> Opaque;
     // A fully opaque rectangle around the centre, short of the filtering margin; may be empty. It holds the middle of
     // a framed panel.
     Rect Core;

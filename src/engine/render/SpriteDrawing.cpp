@@ -60,6 +60,10 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color co
         return;
     }
     draw(paint.Solid, AreaOf(onScreen) * AreaOf(paint.Solid) >= OPAQUE_FROM ? Fill::Opaque : Fill::Blended);
+    // Before the blended strips, so that they can join the band's call.
+    for (const Rect& strip : paint.Opaque) {
+        draw(strip, Fill::Opaque);
+    }
     for (const Rect& strip : paint.Blended) {
         draw(strip, Fill::Blended);
     }
