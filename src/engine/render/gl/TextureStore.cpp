@@ -37,6 +37,8 @@ constexpr float LEVEL_BIAS = 0.6f;
 constexpr float DEFAULT_LOD_LIMIT = 1000;
 // Of a texture that is started only early in a frame.
 constexpr std::size_t LARGE_BYTES = std::size_t{1} << 20;
+// Copies drawn onto a sheet in slices between waits for the device.
+constexpr std::size_t COPIES_A_WAIT = 4;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -358,6 +360,7 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     const std::size_t ahead = 2 * static_cast<std::size_t>(Workers::Count());
     std::size_t prefetched = entry.CopiesMade;
     std::size_t released = 0;
+    std::size_t waiting = 0;
     const std::size_t first = entry.CopiesMade;
     _filling.push_back(&texture);
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
@@ -375,8 +378,8 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
         released += Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
         // The device frees a source only once the copies that read it are drawn, so it is waited for now and then
         // rather than hold every source of the sheet at once. A copy takes its time only then, and the share of the
-        // frame is measured with it.
-        if (released > MOST_RELEASED_BYTES || until) {
+        // frame is measured with it: in slices, every few copies, as each wait costs about as much as a small copy.
+        if (released > MOST_RELEASED_BYTES || (until && ++waiting % COPIES_A_WAIT == 0)) {
             glFinish();
             released = 0;
         }
