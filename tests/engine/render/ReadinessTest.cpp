@@ -13,13 +13,18 @@ namespace bb {
 namespace {
 
 // Frames drawn into the window, where what is about to show, or hidden, is made ready a little in each. Here every
-// frame is late already, and a sheet gets a copy in every third.
+// frame is late already, and a sheet gets a copy in every third; how long the drawing takes does not matter.
 class ReadinessTest : public EngineTest {
 protected:
-    ReadinessTest() : _share(std::exchange(TextureStore::HiddenWorkSeconds, 0)) {
+    ReadinessTest()
+        : _share(std::exchange(TextureStore::HiddenWorkSeconds, 0)),
+          _frameSeconds(std::exchange(TextureStore::FrameSeconds, 1000)) {
         EXPECT_TRUE(Window::MakeContextCurrent());
     }
-    ~ReadinessTest() override { TextureStore::HiddenWorkSeconds = _share; }
+    ~ReadinessTest() override {
+        TextureStore::HiddenWorkSeconds = _share;
+        TextureStore::FrameSeconds = _frameSeconds;
+    }
 
     void DrawnFrames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -30,6 +35,7 @@ protected:
 
 private:
     double _share;
+    double _frameSeconds;
 };
 
 TEST_F(ReadinessTest, AScreenWaitsUnseenForItsPicturesAndThenShowsThemWhole) {
@@ -121,7 +127,7 @@ scene:
     EXPECT_TRUE(ShowsCopiedSquares(TakePicture()));
 }
 
-TEST_F(ReadinessTest, ALargeHiddenSheetIsStartedEarlyInAFrameOrAfterTwoLateOnes) {
+TEST_F(ReadinessTest, AHiddenSheetIsStartedWhereTheFrameHasRoomForItOrAfterTwoLateFrames) {
     Load(R"(
 - {name: Eye, Camera: {Size: 5, Background: "#204010"}}
 - {name: Sheet, SpriteRenderer: {}}
@@ -134,11 +140,15 @@ TEST_F(ReadinessTest, ALargeHiddenSheetIsStartedEarlyInAFrameOrAfterTwoLateOnes)
     struct Case {
         int Height;
         double LargeStartSeconds;
+        // Drawing any frame takes longer than this leaves.
+        double FrameSeconds;
         int Frames;
     };
-    // 1024 x 256 pixels take a mebibyte.
-    for (const Case& test : {Case{255, 0, 1}, Case{256, 1000, 1}, Case{256, 0, 3}}) {
+    // 1024 x 256 pixels take a mebibyte. With no room in any frame the sheet's three copies take three each.
+    for (const Case& test :
+         {Case{255, 0, 1000, 1}, Case{256, 1000, 1000, 1}, Case{256, 0, 1000, 3}, Case{255, 1000, 0, 9}}) {
         TextureStore::LargeStartSeconds = test.LargeStartSeconds;
+        TextureStore::FrameSeconds = test.FrameSeconds;
         const std::unique_ptr<Sprite> sheet = CopiedSquares({1024, test.Height});
         Find<SpriteRenderer>("Sheet").SetSprite(sheet.get());
         int frames = 0;
@@ -146,9 +156,10 @@ TEST_F(ReadinessTest, ALargeHiddenSheetIsStartedEarlyInAFrameOrAfterTwoLateOnes)
             DrawnFrames(1);
             ready = !Rendering::MakingReady();
         }
-        EXPECT_EQ(frames, test.Frames) << test.Height << " " << test.LargeStartSeconds;
+        EXPECT_EQ(frames, test.Frames) << test.Height << " " << test.LargeStartSeconds << " " << test.FrameSeconds;
     }
     TextureStore::LargeStartSeconds = start;
+    TextureStore::FrameSeconds = 1000;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/DrawList.h"
@@ -49,7 +50,7 @@ void Painter::Paint(const DrawList& list, Color background) {
 void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     const std::span<const DrawBatch> batches = list.Batches();
     // Making a texture ready may draw, so it comes before the frame's own drawing.
-    _textures.BeginFrame(inSlices);
+    _textures.BeginFrame(inSlices, _lastDrawing);
     // New pictures are decoded side by side before the first is put on the device.
     const std::array unseen{std::pair(list.Hidden(), false), std::pair(list.Expected(), true)};
     for (const auto& [pictures, expected] : unseen) {
@@ -71,6 +72,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     if (inSlices) {
         _unreadyHidden = unready;
     }
+    const auto drawingStart = std::chrono::steady_clock::now();
     const Vec3 clear = list.BackgroundFold().Apply({background.R, background.G, background.B});
     // Only frames in the window follow one another.
     const std::size_t kept = inSlices ? _backdrop.Compare(list, clear, _presented) : 0;
@@ -147,6 +149,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
         _frame.Present();
     }
     if (inSlices) {
+        _lastDrawing = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawingStart).count();
         _presented = _onFrameSurface;
         float drawn = 0;
         for (const Rect& part : parts.value_or(std::vector<Rect>{})) {

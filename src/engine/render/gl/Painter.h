@@ -68,6 +68,8 @@ private:
     // Whether the last frame painted in the window is still on the frame surface.
     bool _presented = false;
     float _drawnShare = 1;
+    // Seconds from the last frame's pictures being ready to its being shown, in the window.
+    double _lastDrawing = 0;
     std::unique_ptr<Surface> _offscreen;
     std::vector<std::uint32_t> _indices;
     std::vector<ScreenVertex> _placed;

@@ -183,15 +183,16 @@ bool TextureStore::IsSetAside(const Texture& texture) const {
     return found != _setAside.end() && !found->second.expired();
 }
 
-void TextureStore::BeginFrame(bool inSlices) {
+void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
     const double now = Time::RealNow();
     _inSlices = inSlices;
     _fetchedBytes = 0;
     const auto into = [](double seconds) {
         return FrameLoop::Began() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     };
-    _hiddenUntil = into(HiddenWorkSeconds);
-    _largeStartUntil = into(std::min(LargeStartSeconds, HiddenWorkSeconds));
+    const double share = std::min(HiddenWorkSeconds, std::max(FrameSeconds - lastDrawing, 0.0));
+    _hiddenUntil = into(share);
+    _largeStartUntil = into(std::min(LargeStartSeconds, share));
     _lateFrames = _putOff ? _lateFrames + 1 : 0;
     _hiddenWorked = false;
     _putOff = false;

@@ -59,10 +59,14 @@ public:
     // The same for starting a texture of a mebibyte or more: making its surface, and filling or clearing it, take 5
     // to 10 ms for the largest on a software rasteriser, before a sheet's first copy.
     static inline double LargeStartSeconds = 0.004;
+    // Both end sooner where the frame's own drawing, taken to last as long as the last frame's, would otherwise end
+    // after this, from the frame's start: a busy frame, such as a fade over a whole screen, is late enough already.
+    static inline double FrameSeconds = 0.014;
     // Where texture coordinates of an entry lie on its surface; `hint` speeds up a run of points on one copy.
     static Vec2 Place(const Entry& entry, Vec2 uv, std::size_t& hint);
-    // What is hidden or expected is made ready over frames `inSlices`, or else at once.
-    void BeginFrame(bool inSlices);
+    // What is hidden or expected is made ready over frames `inSlices`, or else at once. The last frame's drawing
+    // took `lastDrawing` seconds, from its pictures being ready to its being shown.
+    void BeginFrame(bool inSlices, double lastDrawing = 0);
     std::size_t Count() const { return _entries.size(); }
     // Device memory that is not a texture's but comes out of the same budget.
     void SetOtherBytes(std::size_t bytes) { _otherBytes = bytes; }
