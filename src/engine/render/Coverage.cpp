@@ -218,7 +218,9 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
         }
     }
     coverage.Painted = painted.value_or(coverage.Solid);
-    coverage.Core = OpaqueCore(bitmap);
+    // Grown pixel by pixel, the core of a large opaque backdrop takes milliseconds to find; it is all of it.
+    const bool allSolid = solid == Rows{0, bitmap.Height()};
+    coverage.Core = allSolid ? coverage.Solid : OpaqueCore(bitmap);
     coverage.ReachesRim = HasPaintOnRim(bitmap);
     return coverage;
 }

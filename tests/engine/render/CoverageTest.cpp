@@ -88,6 +88,15 @@ TEST(CoverageTest, OpaquePiecesHoldOnlyWhatFilteringReadsAsOpaqueAndNoPaintIsLef
     }
 }
 
+TEST(CoverageTest, APictureOpaqueAllOverIsOneBandAndItsCoreIsAllOfIt) {
+    const Coverage coverage = Coverage::Of(Bitmap(300, 200, RED_PIXEL));
+    EXPECT_EQ(coverage.Solid, WHOLE_TEXTURE);
+    EXPECT_EQ(coverage.Core, WHOLE_TEXTURE);
+    EXPECT_EQ(coverage.Painted, WHOLE_TEXTURE);
+    EXPECT_TRUE(coverage.Blended.empty());
+    EXPECT_TRUE(coverage.Opaque.empty());
+}
+
 TEST(CoverageTest, TheOpaqueInsideOfAnArchIsDrawnUnblendedAndTheHoleUnderItIsSkipped) {
     const Bitmap arch = Arch();
     const Coverage coverage = Coverage::Of(arch);
