@@ -1,9 +1,19 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <iterator>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,11 +60,120 @@ private:
     int _number;
 };
 
+// On the thread that writes for WriteSoon, where failures wait to be logged by the thread that asked: the log is
+// not for two threads at once.
+thread_local std::vector<std::string>* heldFailures = nullptr;
+
 // Logs why the last system call failed; always false, so that it can be returned.
 bool Fail(std::string_view action, const std::string& path) {
     const std::string reason = std::generic_category().message(errno);
-    Log::Error("Cannot {} {}: {}", action, path, reason);
+    if (heldFailures) {
+        heldFailures->push_back(fmt::format("Cannot {} {}: {}", action, path, reason));
+    } else {
+        Log::Error("Cannot {} {}: {}", action, path, reason);
+    }
     return false;
+}
+
+// The writes asked of WriteSoon. Never destroyed, as one may be asked for while the program ends; what is left is
+// written when it exits.
+class WriteQueue {
+public:
+    static WriteQueue& Shared() {
+        static WriteQueue* const queue = [] {
+            auto* made = new WriteQueue();
+            std::atexit([] { Shared().Close(); });
+            return made;
+        }();
+        return *queue;
+    }
+
+    // False once the queue is closed, when the caller must write for itself.
+    bool Add(std::string path, std::string bytes) {
+        const std::scoped_lock lock(_mutex);
+        if (_closed) {
+            return false;
+        }
+        if (!_thread.joinable()) {
+            _thread = std::thread([this] { Run(); });
+        }
+        _writes.emplace_back(std::move(path), std::move(bytes));
+        _unfinished.fetch_add(1);
+        _changed.notify_all();
+        return true;
+    }
+
+    // Until every write asked for is done, or only those of the given file.
+    void Wait(const std::string* path = nullptr) {
+        if (_unfinished.load() == 0) {
+            return;
+        }
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] {
+            return path ? _writing != *path && std::ranges::find(_writes, *path, &Write::first) == _writes.end()
+                        : _unfinished.load() == 0;
+        });
+    }
+
+    std::vector<std::string> TakeFailures() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_failures, {});
+    }
+
+private:
+    WriteQueue() = default;
+
+    void Run() {
+        std::vector<std::string> failures;
+        heldFailures = &failures;
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _closed || !_writes.empty(); });
+            if (_writes.empty()) {
+                return;
+            }
+            const auto [path, bytes] = std::move(_writes.front());
+            _writes.pop_front();
+            _writing = path;
+            lock.unlock();
+            (void)Files::Write(path, bytes);
+            lock.lock();
+            _writing.clear();
+            std::ranges::move(failures, std::back_inserter(_failures));
+            failures.clear();
+            _unfinished.fetch_sub(1);
+            _changed.notify_all();
+        }
+    }
+
+    void Close() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _closed = true;
+            _changed.notify_all();
+        }
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    using Write = std::pair<std::string, std::string>;
+    std::deque<Write> _writes;
+    // The file being written, taken from the front of the line.
+    std::string _writing;
+    std::vector<std::string> _failures;
+    // Asked for and not yet done; read without the lock by those that only wait when there are some.
+    std::atomic<int> _unfinished{0};
+    std::thread _thread;
+    bool _closed = false;
+};
+
+void LogFailedWrites() {
+    for (const std::string& failure : WriteQueue::Shared().TakeFailures()) {
+        Log::Error("{}", failure);
+    }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -77,11 +196,25 @@ bool SyncFolderOf(const std::string& path) {
 
 } // namespace
 
+void Files::WriteSoon(std::string path, std::string bytes) {
+    LogFailedWrites();
+    if (!WriteQueue::Shared().Add(path, bytes)) {
+        (void)Write(path, bytes);
+    }
+}
+
+void Files::FinishWrites() {
+    WriteQueue::Shared().Wait();
+    LogFailedWrites();
+}
+
 bool Files::Exists(const std::string& path) {
+    WriteQueue::Shared().Wait(&path);
     return access(path.c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> Files::Read(const std::string& path) {
+    WriteQueue::Shared().Wait(&path);
     const Descriptor file(path, O_RDONLY);
     if (!file) {
         if (errno != ENOENT) {
@@ -113,6 +246,10 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes) {
+    // A write asked for earlier must not land over this one; the queue's own thread is what that waits for.
+    if (!heldFailures) {
+        WriteQueue::Shared().Wait(&path);
+    }
     if (!CreateFolderFor(path)) {
         return false;
     }
@@ -129,6 +266,7 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {
+    WriteQueue::Shared().Wait(&path);
     if (!CreateFolderFor(path)) {
         return false;
     }
@@ -148,6 +286,7 @@ bool Files::Append(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::Remove(const std::string& path) {
+    WriteQueue::Shared().Wait(&path);
     return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
 }
 

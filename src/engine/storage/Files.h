@@ -17,6 +17,13 @@ public:
     // Replaces the file, creating its folders. Even after a crash or a power cut it is the old file or the new, whole.
     [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes);
 
+    // Replaces the file as Write does, but on a thread of its own, so that the caller does not wait for the disk:
+    // such writes are done one by one, in the order asked for. Everything else here waits for those of its file
+    // first, so this process reads what it wrote. A failure is logged by the next WriteSoon or FinishWrites.
+    static void WriteSoon(std::string path, std::string bytes);
+    // Waits until every write asked of WriteSoon is done, and logs those that failed.
+    static void FinishWrites();
+
     // Adds to the end of the file, creating it and its folders. A failed append leaves nothing behind.
     [[nodiscard]] static bool Append(const std::string& path, std::string_view bytes);
 

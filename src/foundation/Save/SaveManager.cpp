@@ -18,7 +18,7 @@ void SaveManager::SaveAll() {
 // Also refused during the load: a listener that saved then would write defaults over a file not yet read.
 void SaveManager::SaveOne(ISavable& savable) {
     if (HasLoaded()) {
-        Instance->System->Save(savable);
+        Instance->System->SaveSoon(savable);
     }
 }
 

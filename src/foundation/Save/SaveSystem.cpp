@@ -71,6 +71,15 @@ bool SaveSystem::Save(ISavable& savable) {
     return succeeded;
 }
 
+void SaveSystem::SaveSoon(ISavable& savable) {
+    Guarded(nullptr, [&] {
+        if (const std::optional<std::string> text = savable.Save()) {
+            Files::WriteSoon(GetFileFromSavable(savable), *text);
+            Log("SAVED: <b>" + savable.UniqueID() + "</b>", *text);
+        }
+    });
+}
+
 void SaveSystem::Clear() {
     for (const auto& savable : _savables) {
         if (savable) {

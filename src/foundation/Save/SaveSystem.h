@@ -18,6 +18,9 @@ public:
     // False when a write failed.
     bool Save();
     bool Save(ISavable& savable);
+    // Writes one file without waiting for the disk, which may take milliseconds: for saves in the middle of play.
+    // A failed write is logged later.
+    void SaveSoon(ISavable& savable);
     // Deletes every savable's file.
     void Clear();
 

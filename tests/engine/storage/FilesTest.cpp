@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 
@@ -53,6 +54,36 @@ TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingElse) {
     }
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder::Path()), {}), 1);
+}
+
+// Saves in the middle of play are written on a thread of their own. What this process reads or writes next sees them,
+// in the order they were asked for, and a failed one is logged by the thread that asked, not by that one.
+TEST(Files, WritesSoonInTurnAndWhatFollowsWaitsForThem) {
+    const Tracked listener;
+    std::vector<std::string> errors;
+    Log::OnLine.Add(&listener, [&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) {
+            errors.push_back(line);
+        }
+    });
+    const std::string path = DataFolder::Path("Saves/PM");
+    for (int turn = 0; turn < 40; ++turn) {
+        Files::WriteSoon(path, std::to_string(turn));
+    }
+    EXPECT_EQ(Files::Read(path), "39");
+    Files::WriteSoon(path, "older");
+    ASSERT_TRUE(Files::Write(path, "newer"));
+    EXPECT_EQ(Files::Read(path), "newer");
+
+    Files::WriteSoon(path + "/under-a-file", "x");
+    Files::WriteSoon(DataFolder::Path("Saves/LM"), "after it");
+    EXPECT_EQ(Files::Read(DataFolder::Path("Saves/LM")), "after it");
+    EXPECT_TRUE(errors.empty());
+    Files::FinishWrites();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find(path + "/under-a-file"), std::string::npos) << errors[0];
+    EXPECT_TRUE(Files::Remove(path));
+    EXPECT_FALSE(Files::Exists(path));
 }
 
 TEST(Files, AProcessKilledWhileSavingLeavesEveryFileOldOrNew) {
