@@ -17,6 +17,7 @@
 #include "levels/Endless/EndlessManager.h"
 #include "levels/Level/LevelInfoEffect.h"
 #include "levels/Level/LevelManager.h"
+#include "levels/atlas/RuntimeSkeletonAtlass.h"
 
 namespace bb {
 
@@ -53,6 +54,12 @@ void ActorPlaceLocal::Describe(Type<ActorPlaceLocal>& type) {
 void ActorPlaceLocal::OnWake() {
     _shouldContinue = CheckpointManager::ShouldContinue() && CheckpointManager::Instance->Save.Position.x > 0;
     Instance = this;
+    // The character's pictures go onto their pages while the level is still hidden, not in the frame it appears.
+    const GameManager* game = GameManager::Instance;
+    const ActorInfo* selected = game ? game->SelectedActorInfo() : nullptr;
+    if (selected && selected->ActorController) {
+        RuntimeSkeletonAtlass::PrepareFor(selected->ActorController->GetObject(), *this);
+    }
     LevelManager::OnLevelStart.Add(this, &ActorPlaceLocal::PlaceActor);
     OnAwake(*this);
 }

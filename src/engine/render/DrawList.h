@@ -50,6 +50,8 @@ public:
     // not all made in the frame that first shows them.
     std::span<const std::shared_ptr<const Texture>> Hidden() const { return _hidden; }
     std::span<const std::shared_ptr<const Texture>> Expected() const { return _expected; }
+    // Adds a picture to those about to be shown, without drawing it.
+    void Expect(const Texture& texture);
 
     // Narrows the clip to `area`, given in the current coordinates.
     void ClipTo(const Rect& area);
@@ -73,7 +75,6 @@ private:
     bool Folds(const Texture& texture, const Rect& area, Color color);
     // Forgets every batch so far: nothing of it shows.
     void HideAll();
-    void Expect(const Texture& texture);
     // With no clip, the piece is whole inside its own.
     DrawBatch& BatchFor(const Texture& texture, const std::optional<Rect>& clip, bool opaque, const Rect& bounds);
 

@@ -48,6 +48,8 @@ std::vector<Ref<Scene>> drawnScenes;
 std::vector<std::pair<Ref<Scene>, int>> unseenScenes;
 // A picture takes a frame or two; the limit is for a device that never finishes.
 constexpr int MOST_UNSEEN_FRAMES = 20;
+// Pictures that are to appear later, with what they are kept ready for.
+std::vector<std::pair<std::weak_ptr<const Texture>, Ref<const Tracked>>> expected;
 
 bool IsUnseen(const Renderer& renderer) {
     if (unseenScenes.empty()) {
@@ -132,6 +134,10 @@ void FillDrawList(const CameraView& view) {
         const PictureGathering gathering(std::move(awaited));
         FillFromQueue(view);
     }
+    std::erase_if(expected, [](const auto& entry) { return entry.first.expired() || !entry.second; });
+    for (const auto& [picture, holder] : expected) {
+        drawList.Expect(*picture.lock());
+    }
     drawCalls = static_cast<int>(drawList.Batches().size());
 }
 
@@ -190,6 +196,13 @@ bool Rendering::DrawsIntoWindow() {
 
 std::uint64_t Rendering::FramesDrawn() {
     return framesDrawn;
+}
+
+void Rendering::Expect(const std::shared_ptr<const Texture>& picture, const Tracked& holder) {
+    const auto same = [&](const auto& entry) { return entry.first.lock() == picture && entry.second.Get() == &holder; };
+    if (picture && std::ranges::none_of(expected, same)) {
+        expected.emplace_back(picture, Ref(&holder));
+    }
 }
 
 bool Rendering::MakingReady() {

@@ -11,6 +11,16 @@ void RuntimeSkeletonAtlass::Describe(Type<RuntimeSkeletonAtlass>& type) {
         .Field("_onBaked", &RuntimeSkeletonAtlass::_onBaked);
 }
 
+void RuntimeSkeletonAtlass::PrepareFor(const Object& original, const Tracked& holder) {
+    for (const RuntimeSkeletonAtlass* atlas : original.GetAllInChildren<RuntimeSkeletonAtlass>(Include::Inactive)) {
+        for (SkeletonAnimation* skeleton : atlas->Animations) {
+            if (skeleton && skeleton->GetData()) {
+                SkeletonAtlasBuilder::Prepare(*skeleton->GetData(), holder);
+            }
+        }
+    }
+}
+
 void RuntimeSkeletonAtlass::OnFirstFrame() {
     BakedAssets::Sweep();
     SkeletonAtlasBuilder::Bake(std::vector<SkeletonAnimation*>(Animations.begin(), Animations.end()));

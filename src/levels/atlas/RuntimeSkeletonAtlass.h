@@ -9,6 +9,9 @@ namespace bb {
 class RuntimeSkeletonAtlass final : public Component {
 public:
     static void Describe(Type<RuntimeSkeletonAtlass>& type);
+    // Bakes ahead the skeletons that copies of this template will bake on their first frame, for as long as the holder
+    // lives: their pages are made ready before a copy is first shown.
+    static void PrepareFor(const Object& original, const Tracked& holder);
 
     std::vector<Ref<SkeletonAnimation>> Animations;
     // Skeletons on screens; they keep their animations and skins.

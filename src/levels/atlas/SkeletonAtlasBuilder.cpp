@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Rendering.h"
 #include "levels/atlas/BakedAssets.h"
 #include "levels/atlas/GraphicUtils.h"
 
@@ -22,16 +23,48 @@ void AddPictures(const Skin& skin, std::set<const Sprite*>& pictures) {
 
 } // namespace
 
+std::map<Ref<const SkeletonData>, std::weak_ptr<SkeletonAtlasBuilder::Products>> SkeletonAtlasBuilder::_prepared;
+
 void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
     AtlassBuilder pages;
     SkeletonAtlasBuilder builder(pages);
     for (SkeletonAnimation* skeleton : skeletons) {
-        if (skeleton && skeleton->GetData()) {
-            skeleton->Initialize(&builder.GetReplacements(*skeleton->GetData()));
+        if (!skeleton || !skeleton->GetData()) {
+            continue;
+        }
+        SkeletonData& source = *skeleton->GetData();
+        const auto prepared = _prepared.find(Ref<const SkeletonData>(&source));
+        if (const std::shared_ptr<Products> made = prepared != _prepared.end() ? prepared->second.lock() : nullptr) {
+            const std::shared_ptr<SkeletonData>& replacement = made->Replacements.at(&source);
+            skeleton->Initialize(replacement ? replacement.get() : &source);
+            BakedAssets::Keep(made, *skeleton);
+        } else {
+            skeleton->Initialize(&builder.GetReplacements(source));
             BakedAssets::Keep(builder._products, *skeleton);
         }
     }
     pages.Complete();
+}
+
+void SkeletonAtlasBuilder::Prepare(SkeletonData& data, const Tracked& holder) {
+    std::erase_if(_prepared, [](const auto& entry) { return !entry.first || entry.second.expired(); });
+    const Ref<const SkeletonData> key(&data);
+    std::shared_ptr<Products> made = _prepared.contains(key) ? _prepared.at(key).lock() : nullptr;
+    if (!made) {
+        AtlassBuilder pages;
+        SkeletonAtlasBuilder builder(pages);
+        builder.GetReplacements(data);
+        pages.Complete();
+        made = builder._products;
+        _prepared[key] = made;
+    }
+    BakedAssets::Keep(made, holder);
+    std::set<const Texture*> pages;
+    for (const auto& [source, copy] : made->Pictures) {
+        if (pages.insert(copy->GetTexture().get()).second) {
+            Rendering::Expect(copy->GetTexture(), holder);
+        }
+    }
 }
 
 void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {

@@ -23,6 +23,9 @@ public:
     static void Bake(std::span<SkeletonGraphic* const> graphics);
     // The same onto pages that are still being filled.
     static void Bake(std::span<SkeletonGraphic* const> graphics, AtlassBuilder& pages);
+    // Bakes the pictures of a skeleton still to come, whose pages are then made ready while the holder lives; Bake
+    // gives a skeleton of that data these pages rather than make its own in the frame that first shows it.
+    static void Prepare(SkeletonData& data, const Tracked& holder);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);
 
@@ -40,6 +43,9 @@ private:
     };
 
     Sprite& Place(Sprite& picture);
+
+    // What Prepare made, by the data it was made for.
+    static std::map<Ref<const SkeletonData>, std::weak_ptr<Products>> _prepared;
 
     AtlassBuilder& _atlasBuilder;
     // When not empty, the only pictures that are moved; copies keep the others.

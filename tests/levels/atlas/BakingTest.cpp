@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton/SkeletonFixedTimestep.h"
+#include "engine/device/Window.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
@@ -89,6 +90,41 @@ scene:
     Frame();
     EXPECT_EQ(Find<SkeletonAnimation>("Giant").GetData(), &FindAsset<SkeletonData>("Giant"));
     EXPECT_TRUE(OnAtlas(Find<SkeletonAnimation>("Runner").GetData()->Pictures().front()));
+}
+
+// A level places its character only once it shows, which would make the character's pages in that frame.
+TEST_F(BakingTest, ASkeletonToComeFindsItsPagesMadeAhead) {
+    ASSERT_TRUE(Window::MakeContextCurrent());
+    Load(R"(
+- {Camera: {}}
+- name: Look
+  active: false
+  RuntimeSkeletonAtlass: {Animations: [Figure]}
+  children: [{name: Figure, SkeletonAnimation: {Skeleton: PellikSkeleton, Skin: base}}]
+- {name: Holder}
+)");
+    const auto drawnFrames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+            Rendering::DrawFrame();
+        }
+    };
+    const auto place = [&] {
+        Object& placed = Instantiate(Find("Look"));
+        placed.SetActive(true);
+        drawnFrames(1);
+        return placed.GetInChildren<SkeletonAnimation>()->GetData();
+    };
+    RuntimeSkeletonAtlass::PrepareFor(Find("Look"), Find("Holder"));
+    drawnFrames(1);
+    for (int frames = 0; Rendering::MakingReady() && frames < 100; ++frames) {
+        drawnFrames(1);
+    }
+    const int stored = Rendering::StoredTextures();
+    const SkeletonData* first = place();
+    EXPECT_TRUE(OnAtlas(first->Pictures().front()));
+    EXPECT_EQ(Rendering::StoredTextures(), stored) << "the page was made again";
+    EXPECT_EQ(place(), first);
 }
 
 TEST_F(BakingTest, AScreenLooksTheSameInFewerDrawCalls) {
