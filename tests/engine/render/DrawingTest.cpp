@@ -1,4 +1,5 @@
 #include "engine/device/Screen.h"
+#include "engine/device/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Rendering.h"
@@ -300,6 +301,54 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
     Find("New").SetActive(false);
     EXPECT_TRUE(Shows(TakePicture(), {0, 0}, WHITE_PIXEL));
     EXPECT_EQ(Rendering::StoredTextures(), shown + 1);
+}
+
+// Drawn into the window, where what a cover hides is not drawn while it is made ready: the picture it hides shows when
+// the cover lifts, and is kept over one that nothing shows, however long ago each was drawn.
+TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
+    ASSERT_TRUE(Window::MakeContextCurrent());
+    int reads = 0;
+    const auto hidden = Sprite::Create(Texture::FromPng("hidden", 200, 200, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Quarters(200).ToPng();
+    }));
+    // Either of them takes half of what the device keeps.
+    const auto unused = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    const auto next = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    Load(R"(
+- {name: Hidden, SpriteRenderer: {}}
+- {name: Unused, at: [99, 0], SpriteRenderer: {}}
+- {name: Next, active: false, SpriteRenderer: {}}
+- name: Cover
+  active: false
+  Canvas: {}
+  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
+)");
+    Find<SpriteRenderer>("Hidden").SetSprite(hidden.get());
+    Find<SpriteRenderer>("Unused").SetSprite(unused.get());
+    Find<SpriteRenderer>("Next").SetSprite(next.get());
+    const auto drawnFrames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+            Rendering::DrawFrame();
+        }
+    };
+    drawnFrames(2);
+    Find("Hidden").SetPosition({99, 0});
+    Find("Unused").SetPosition({0, 0});
+    drawnFrames(2);
+    Find("Unused").SetPosition({99, 0});
+    Find("Hidden").SetPosition({0, 0});
+    Find("Cover").SetActive(true);
+    drawnFrames(1);
+    Advance(0.5);
+    Find("Next").SetActive(true);
+    drawnFrames(10);
+    Find("Cover").SetActive(false);
+    Find("Next").SetActive(false);
+    drawnFrames(1);
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_EQ(reads, 1);
 }
 
 TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown) {

@@ -119,6 +119,9 @@ void TextureStore::PrefetchHidden(const Texture& texture, bool expected) {
 }
 
 void TextureStore::MakeReady(const Texture& texture, bool expected) {
+    if (!expected) {
+        _hidden.insert(&texture);
+    }
     const auto found = _entries.find(&texture);
     if (expected && found != _entries.end()) {
         // It is about to be shown, and is not to be forgotten meanwhile.
@@ -196,6 +199,8 @@ void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
     _lateFrames = _putOff ? _lateFrames + 1 : 0;
     _hiddenWorked = false;
     _putOff = false;
+    std::swap(_hiddenBefore, _hidden);
+    _hidden.clear();
     std::size_t forgotten = std::erase_if(_entries, [now](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
@@ -238,7 +243,15 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
     if (stored <= budget) {
         return 0;
     }
-    std::ranges::sort(idle, {}, &std::pair<double, const Texture*>::first);
+    const auto hidden = [&](const Texture* texture) {
+        return _hidden.contains(texture) || _hiddenBefore.contains(texture);
+    };
+    std::ranges::sort(idle, [&](const auto& one, const auto& other) {
+        if (hidden(one.second) != hidden(other.second)) {
+            return !hidden(one.second);
+        }
+        return one.first < other.first;
+    });
     std::size_t forgotten = 0;
     for (const auto& [lastUsed, texture] : idle) {
         if (stored <= budget) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -100,6 +101,9 @@ private:
     std::unordered_map<const Texture*, std::weak_ptr<const Texture>> _setAside;
     // Sheets being filled, which must not be forgotten to make room for their sources.
     std::vector<const Texture*> _filling;
+    // What a cover hid in this frame and the last: it shows when the cover lifts, so other idle textures go first.
+    std::unordered_set<const Texture*> _hidden;
+    std::unordered_set<const Texture*> _hiddenBefore;
     Clock::time_point _hiddenUntil;
     // The same for starting a large texture.
     Clock::time_point _largeStartUntil;
