@@ -134,11 +134,15 @@ void FillDrawList(const CameraView& view) {
         const PictureGathering gathering(std::move(awaited));
         FillFromQueue(view);
     }
+    drawCalls = static_cast<int>(drawList.Batches().size());
+}
+
+// Only frames in the window make them ready: a picture taken would make them whole for nothing.
+void ExpectLaterPictures() {
     std::erase_if(expected, [](const auto& entry) { return entry.first.expired() || !entry.second; });
     for (const auto& [picture, holder] : expected) {
         drawList.Expect(*picture.lock());
     }
-    drawCalls = static_cast<int>(drawList.Batches().size());
 }
 
 Painter& GetPainter() {
@@ -154,6 +158,7 @@ void Rendering::DrawFrame() {
     LookForNewScenes();
     const CameraView view = Camera::MainView();
     FillDrawList(view);
+    ExpectLaterPictures();
     GetPainter().Paint(drawList, view.Background);
     lastDrawn = Time::Frame();
     ++framesDrawn;

@@ -40,9 +40,9 @@ public:
     // Whether the last frame drawn into the window hid pictures that are not yet ready to be shown: they are made
     // ready over a few frames, and a cover waits for them before it lifts.
     static bool MakingReady();
-    // Has a picture that is not shown yet made ready over the next frames, as though it were about to be, and kept
-    // ready for as long as the holder lives: for what is sure to appear later, so that it is not made whole in the
-    // frame that first shows it.
+    // Has a picture that is not shown yet made ready over the next frames drawn into the window, as though it were
+    // about to be, and kept ready for as long as the holder lives: for what is sure to appear later, so that it is not
+    // made whole in the frame that first shows it.
     static void Expect(const std::shared_ptr<const Texture>& picture, const Tracked& holder);
     // Frees all that lives on the graphics device. Call it before the context ends.
     static void ReleaseDevice();
