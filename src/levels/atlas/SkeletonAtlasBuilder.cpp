@@ -47,8 +47,6 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
 }
 
 void SkeletonAtlasBuilder::Prepare(SkeletonData& data, const Tracked& holder) {
-    // What an earlier holder kept, such as the level before, is not to be taken up again and so kept for ever.
-    BakedAssets::Sweep();
     std::erase_if(_prepared, [](const auto& entry) { return !entry.first || entry.second.expired(); });
     const Ref<const SkeletonData> key(&data);
     std::shared_ptr<Products> made = _prepared.contains(key) ? _prepared.at(key).lock() : nullptr;

@@ -24,7 +24,8 @@ public:
     // The same onto pages that are still being filled.
     static void Bake(std::span<SkeletonGraphic* const> graphics, AtlassBuilder& pages);
     // Bakes the pictures of a skeleton still to come, whose pages are then made ready while the holder lives; Bake
-    // gives a skeleton of that data these pages rather than make its own in the frame that first shows it.
+    // gives a skeleton of that data these pages rather than make its own in the frame that first shows it. What an
+    // earlier holder was given is taken up again while something still keeps it, such as a level that is restarting.
     static void Prepare(SkeletonData& data, const Tracked& holder);
     // False when one of its pictures is too large to share a page.
     static bool Valid(const SkeletonData& data);
