@@ -19,6 +19,14 @@ protected:
         AddSprite("quarters", Quarters(200));
         AddSprite("white", {200, 200, WHITE_PIXEL});
     }
+
+    // An opaque colour over the whole screen, which hides all beneath it; inactive at first.
+    static constexpr const char* COVER = R"(
+- name: Cover
+  active: false
+  Canvas: {}
+  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
+)";
 };
 
 TEST_F(DrawingTest, SpritesFollowTheirObjectsAndTheCamera) {
@@ -275,11 +283,7 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
     Load(R"(
 - {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
 - {name: New, active: false, SpriteRenderer: {}}
-- name: Cover
-  active: false
-  Canvas: {}
-  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
-)");
+)" + std::string(COVER));
     const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
     old[0]->SetSprite(large[0].get());
     old[1]->SetSprite(large[1].get());
@@ -319,11 +323,7 @@ TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
 - {name: Hidden, SpriteRenderer: {}}
 - {name: Unused, at: [99, 0], SpriteRenderer: {}}
 - {name: Next, active: false, SpriteRenderer: {}}
-- name: Cover
-  active: false
-  Canvas: {}
-  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
-)");
+)" + std::string(COVER));
     Find<SpriteRenderer>("Hidden").SetSprite(hidden.get());
     Find<SpriteRenderer>("Unused").SetSprite(unused.get());
     Find<SpriteRenderer>("Next").SetSprite(next.get());
@@ -356,10 +356,7 @@ TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown)
     const double share = std::exchange(TextureStore::HiddenWorkSeconds, 0);
     Load(R"(
 - {name: Sheet, SpriteRenderer: {}}
-- name: Cover
-  Canvas: {}
-  children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
-)");
+)" + std::string(COVER));
     // Shown after one frame behind the cover, and after enough frames to fill it.
     for (const int covered : {1, 4}) {
         const std::unique_ptr<Sprite> picture = CopiedSquares();
