@@ -75,10 +75,12 @@ TEST(Files, WritesSoonInTurnAndWhatFollowsWaitsForThem) {
     ASSERT_TRUE(Files::Write(path, "newer"));
     EXPECT_EQ(Files::Read(path), "newer");
 
+    // A failure is logged by the call that follows it, on this thread: by the next write asked for, if it has failed
+    // by then, or else by FinishWrites.
     Files::WriteSoon(path + "/under-a-file", "x");
+    EXPECT_TRUE(errors.empty());
     Files::WriteSoon(DataFolder::Path("Saves/LM"), "after it");
     EXPECT_EQ(Files::Read(DataFolder::Path("Saves/LM")), "after it");
-    EXPECT_TRUE(errors.empty());
     Files::FinishWrites();
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find(path + "/under-a-file"), std::string::npos) << errors[0];
