@@ -201,7 +201,7 @@ void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
     _putOff = false;
     std::swap(_hiddenBefore, _hidden);
     _hidden.clear();
-    std::size_t forgotten = std::erase_if(_entries, [now](const auto& item) {
+    std::erase_if(_entries, [now](const auto& item) {
         const Entry& entry = item.second;
         const std::shared_ptr<const Texture> owner = entry.Owner.lock();
         if (!owner) {
@@ -213,18 +213,15 @@ void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
         return now - entry.LastUsed > IDLE_SECONDS;
     });
     std::erase_if(_setAside, [](const auto& item) { return item.second.expired(); });
-    forgotten += KeepToBudget(now);
+    KeepToBudget(now);
     if (_madeNew) {
         // Decoding and copying leave much of the heap free, which the allocator would otherwise keep.
         malloc_trim(0);
         _madeNew = false;
     }
-    if (forgotten > 0) {
-        LetGo();
-    }
 }
 
-std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
+void TextureStore::KeepToBudget(double now, const Texture* making) {
     std::size_t stored = 0;
     std::vector<std::pair<double, const Texture*>> idle;
     for (const auto& [texture, entry] : _entries) {
@@ -241,7 +238,7 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
     const std::size_t takenBytes = (making ? MostBytes(*making) : 0) + _otherBytes;
     const std::size_t budget = BUDGET_BYTES - std::min(takenBytes, BUDGET_BYTES);
     if (stored <= budget) {
-        return 0;
+        return;
     }
     const auto hidden = [&](const Texture* texture) {
         return _hidden.contains(texture) || _hiddenBefore.contains(texture);
@@ -252,7 +249,6 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
         }
         return one.first < other.first;
     });
-    std::size_t forgotten = 0;
     for (const auto& [lastUsed, texture] : idle) {
         if (stored <= budget) {
             break;
@@ -261,24 +257,7 @@ std::size_t TextureStore::KeepToBudget(double now, const Texture* making) {
         stored -= found->second.Memory->Bytes();
         _setAside[texture] = found->second.Owner;
         _entries.erase(found);
-        ++forgotten;
     }
-    return forgotten;
-}
-
-void TextureStore::LetGo() {
-    // A driver holds on to the last textures it sampled until it next draws, so a page given up now would otherwise
-    // still take its memory while the next level's pages are made. A triangle with its three corners at one point draws
-    // no pixel.
-    constexpr std::array<std::uint32_t, 3> INDICES{0, 0, 0};
-    constexpr std::array<ScreenVertex, 1> POINT{{{{0, 0}, {0, 0}, {0, 0, 0, 0}}}};
-    if (!_blank) {
-        _blank = std::make_unique<Surface>(1, 1);
-    }
-    _blank->Bind();
-    _copier.Use({1, 1}, WHOLE_TEXTURE);
-    _geometry.Upload(POINT, INDICES);
-    _geometry.Draw(0, INDICES.size());
 }
 
 TextureStore::Entry TextureStore::Realise(const Texture& texture, std::optional<Clock::time_point> until) {

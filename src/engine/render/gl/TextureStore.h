@@ -73,11 +73,8 @@ public:
     void SetOtherBytes(std::size_t bytes) { _otherBytes = bytes; }
 
 private:
-    // Forgets what has been unused longest while the textures take more than their share, never `making`; says how
-    // many it forgot.
-    std::size_t KeepToBudget(double now, const Texture* making = nullptr);
-    // Makes the device free the memory of forgotten textures at once.
-    void LetGo();
+    // Forgets what has been unused longest while the textures take more than their share, never `making`.
+    void KeepToBudget(double now, const Texture* making = nullptr);
     // Forgotten to make room, and not shown since.
     bool IsSetAside(const Texture& texture) const;
     // Whether making it now would wait for a worker; starts decoding what it needs.
@@ -114,8 +111,6 @@ private:
     // Hidden work was put off in this frame, as in so many before it.
     bool _putOff = false;
     int _lateFrames = 0;
-    // Bound for a draw of nothing.
-    std::unique_ptr<Surface> _blank;
     bool _madeNew = false;
     std::size_t _otherBytes = 0;
 };
