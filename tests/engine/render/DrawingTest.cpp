@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/DrawList.h"
@@ -349,6 +351,55 @@ TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
     drawnFrames(1);
     EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
     EXPECT_EQ(reads, 1);
+}
+
+// Forgotten to make room while a cover hides it, a picture is made again under the cover once the room is there, so
+// that the frame in which the cover lifts need not read it.
+TEST_F(DrawingTest, WhatACoverHidesIsMadeAgainUnderItOnceThereIsRoom) {
+    ASSERT_TRUE(Window::MakeContextCurrent());
+    std::atomic<int> reads = 0;
+    const auto hidden = Sprite::Create(Texture::FromPng("hidden", 200, 200, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Quarters(200).ToPng();
+    }));
+    // The two of them take all that the device keeps.
+    const auto first = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    const auto second = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    Load(R"(
+- {name: Hidden, SpriteRenderer: {}}
+- {name: Large, active: false, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
+)" + std::string(COVER));
+    Find<SpriteRenderer>("Hidden").SetSprite(hidden.get());
+    const auto large = Find("Large").GetAllInChildren<SpriteRenderer>();
+    large[0]->SetSprite(first.get());
+    large[1]->SetSprite(second.get());
+    const auto drawnFrames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+            Rendering::DrawFrame();
+        }
+    };
+    drawnFrames(2);
+    ASSERT_EQ(reads, 1);
+    Find("Cover").SetActive(true);
+    drawnFrames(1);
+    Advance(0.5);
+    Find("Large").SetActive(true);
+    drawnFrames(10);
+    EXPECT_EQ(reads, 1);
+
+    // What the cover hid of them goes, and makes room.
+    Find("Large").SetActive(false);
+    Advance(0.5);
+    for (int frame = 0; frame < 300 && reads < 2; ++frame) {
+        drawnFrames(1);
+    }
+    EXPECT_EQ(reads, 2);
+    drawnFrames(10);
+    Find("Cover").SetActive(false);
+    drawnFrames(1);
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown) {

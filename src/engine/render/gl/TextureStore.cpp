@@ -105,7 +105,7 @@ void TextureStore::Prefetch(const Texture& texture) const {
 }
 
 void TextureStore::PrefetchHidden(const Texture& texture, bool expected) {
-    if (!texture._readPng || (!expected && IsSetAside(texture))) {
+    if (!texture._readPng || (!expected && WaitsForRoom(texture))) {
         return;
     }
     if (const auto found = _entries.find(&texture); found != _entries.end() && !found->second.Owner.expired()) {
@@ -160,7 +160,7 @@ void TextureStore::MakeReady(const Texture& texture, bool expected) {
 }
 
 bool TextureStore::IsReady(const Texture& texture, bool expected) const {
-    if (!expected && IsSetAside(texture)) {
+    if (!expected && WaitsForRoom(texture)) {
         return true;
     }
     const auto found = _entries.find(&texture);
@@ -184,6 +184,21 @@ bool TextureStore::StillDecoding(const Texture& texture) const {
 bool TextureStore::IsSetAside(const Texture& texture) const {
     const auto found = _setAside.find(&texture);
     return found != _setAside.end() && !found->second.expired();
+}
+
+bool TextureStore::WaitsForRoom(const Texture& texture) const {
+    if (!IsSetAside(texture)) {
+        return false;
+    }
+    // A sheet being filled may take more than it has yet.
+    if (!_filling.empty()) {
+        return true;
+    }
+    std::size_t stored = _otherBytes + MostBytes(texture);
+    for (const auto& [other, entry] : _entries) {
+        stored += entry.Memory ? entry.Memory->Bytes() : 0;
+    }
+    return stored > BUDGET_BYTES;
 }
 
 void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {

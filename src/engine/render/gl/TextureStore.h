@@ -47,9 +47,9 @@ public:
     // Starts decoding, on a worker thread, a picture that is not on the device; see Texture::Prefetch.
     void Prefetch(const Texture& texture) const;
     // For what a cover hides, so that the frame that uncovers it need not make it all at once, and for what is
-    // `expected` to show soon. Being hidden does not keep a texture: one forgotten to make room is made again only
-    // when it is shown or expected. A frame gives this only so much of its time, and waits for no worker: a sheet is
-    // then filled over several frames, and finished when it shows.
+    // `expected` to show soon. Being hidden does not keep a texture: one forgotten to make room is made again, while
+    // hidden, only once there is room for it without forgetting another. A frame gives this only so much of its
+    // time, and waits for no worker: a sheet is then filled over several frames, and finished when it shows.
     void PrefetchHidden(const Texture& texture, bool expected);
     void MakeReady(const Texture& texture, bool expected);
     // Whether it can be drawn without more work, or is not wanted until it is shown.
@@ -77,6 +77,8 @@ private:
     void KeepToBudget(double now, const Texture* making = nullptr);
     // Forgotten to make room, and not shown since.
     bool IsSetAside(const Texture& texture) const;
+    // Set aside, and there is still no room to make it again without forgetting another.
+    bool WaitsForRoom(const Texture& texture) const;
     // Whether making it now would wait for a worker; starts decoding what it needs.
     bool StillDecoding(const Texture& texture) const;
     // Of a texture that is not stored, or has changed and cannot be refreshed.
