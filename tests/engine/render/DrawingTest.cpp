@@ -29,6 +29,14 @@ protected:
   Canvas: {}
   children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
 )";
+
+    // Frames drawn into the window, where what a cover hides is made ready over frames.
+    void DrawnFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+            Rendering::DrawFrame();
+        }
+    }
 };
 
 TEST_F(DrawingTest, SpritesFollowTheirObjectsAndTheCamera) {
@@ -329,26 +337,20 @@ TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
     Find<SpriteRenderer>("Hidden").SetSprite(hidden.get());
     Find<SpriteRenderer>("Unused").SetSprite(unused.get());
     Find<SpriteRenderer>("Next").SetSprite(next.get());
-    const auto drawnFrames = [this](int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-            Rendering::DrawFrame();
-        }
-    };
-    drawnFrames(2);
+    DrawnFrames(2);
     Find("Hidden").SetPosition({99, 0});
     Find("Unused").SetPosition({0, 0});
-    drawnFrames(2);
+    DrawnFrames(2);
     Find("Unused").SetPosition({99, 0});
     Find("Hidden").SetPosition({0, 0});
     Find("Cover").SetActive(true);
-    drawnFrames(1);
+    DrawnFrames(1);
     Advance(0.5);
     Find("Next").SetActive(true);
-    drawnFrames(10);
+    DrawnFrames(10);
     Find("Cover").SetActive(false);
     Find("Next").SetActive(false);
-    drawnFrames(1);
+    DrawnFrames(1);
     EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
     EXPECT_EQ(reads, 1);
 }
@@ -373,31 +375,25 @@ TEST_F(DrawingTest, WhatACoverHidesIsMadeAgainUnderItOnceThereIsRoom) {
     const auto large = Find("Large").GetAllInChildren<SpriteRenderer>();
     large[0]->SetSprite(first.get());
     large[1]->SetSprite(second.get());
-    const auto drawnFrames = [this](int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-            Rendering::DrawFrame();
-        }
-    };
-    drawnFrames(2);
+    DrawnFrames(2);
     ASSERT_EQ(reads, 1);
     Find("Cover").SetActive(true);
-    drawnFrames(1);
+    DrawnFrames(1);
     Advance(0.5);
     Find("Large").SetActive(true);
-    drawnFrames(10);
+    DrawnFrames(10);
     EXPECT_EQ(reads, 1);
 
     // What the cover hid of them goes, and makes room.
     Find("Large").SetActive(false);
     Advance(0.5);
     for (int frame = 0; frame < 300 && reads < 2; ++frame) {
-        drawnFrames(1);
+        DrawnFrames(1);
     }
     EXPECT_EQ(reads, 2);
-    drawnFrames(10);
+    DrawnFrames(10);
     Find("Cover").SetActive(false);
-    drawnFrames(1);
+    DrawnFrames(1);
     EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
     EXPECT_EQ(reads, 2);
 }
