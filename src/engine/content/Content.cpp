@@ -10,6 +10,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/scene/Template.h"
 
 namespace bb {
@@ -25,6 +26,14 @@ std::optional<Data> ReadAssetNow(const std::string& name) {
     return entry;
 }
 
+// Only what is here already: a text that happens to name an asset elsewhere fetches nothing.
+bool IsAssetAtHand(const std::string& name) {
+    const auto isAtHand = [](const ContentLocation& location) {
+        return location.Kind == EntryKind::Asset && Content::IsLoaded(location);
+    };
+    return std::ranges::any_of(ContentQueue::Store().Locate(name), isAtHand);
+}
+
 void UnloadEveryScene() {
     for (Scene* scene : Scenes::All()) {
         if (scene != &Scenes::Persistent()) {
@@ -33,17 +42,23 @@ void UnloadEveryScene() {
     }
 }
 
+// A large scene is built over several frames, and listed and woken in the last.
 ContentRequest SceneRequest(std::string key, LoadSceneMode mode) {
-    const auto load = [mode](ContentOperation& operation) {
-        const ContentLocation& location = operation.Locations.front();
-        const Data objects = ContentQueue::Store().ReadEntry(location);
-        if (mode == LoadSceneMode::Single) {
-            UnloadEveryScene();
+    auto building = std::make_shared<std::unique_ptr<SceneLoad>>();
+    const auto build = [mode, building](ContentOperation& operation) {
+        const SceneLoad::Clock::time_point until = SceneLoad::StepEnd();
+        if (!*building) {
+            const ContentLocation& location = operation.Locations.front();
+            Data objects = ContentQueue::Store().ReadEntry(location);
+            if (mode == LoadSceneMode::Single) {
+                UnloadEveryScene();
+            }
+            *building = std::make_unique<SceneLoad>(location.PrimaryKey, std::move(objects));
         }
-        Scene& scene = Scenes::Load(location.PrimaryKey, objects);
-        operation.Results = {&scene};
+        return (*building)->Step(until);
     };
-    return {.Keys = {std::move(key)}, .Kind = EntryKind::Scene, .LastStep = load};
+    const auto load = [building](ContentOperation& operation) { operation.Results = {&(*building)->Add()}; };
+    return {.Keys = {std::move(key)}, .Kind = EntryKind::Scene, .Work = build, .LastStep = load};
 }
 
 std::int64_t DownloadSizeOf(const std::vector<ContentLocation>& locations) {
@@ -68,6 +83,7 @@ void Content::Open(ContentOptions options) {
 void Content::Open(std::unique_ptr<ContentStore> store) {
     ContentQueue::Open(std::move(store));
     Assets::SetSource(&ReadAssetNow);
+    Assets::SetLookup(&IsAssetAtHand);
 }
 
 ContentHandle Content::CheckForCatalogUpdates() {

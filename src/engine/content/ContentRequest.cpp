@@ -58,7 +58,7 @@ bool RunningRequest::RunStages() {
             }
         }
     }
-    if (!HaveFetchesArrived()) {
+    if (!HaveFetchesArrived() || (_request.Work && !_request.Work(*Operation))) {
         return false;
     }
     if (_request.LastStep) {

@@ -10,7 +10,7 @@
 
 namespace bb {
 
-// What an operation asks for. Its stages come in this order: catalogue, locations, bundles, the last step.
+// What an operation asks for. Its stages come in this order: catalogue, locations, bundles, the work, the last step.
 struct ContentRequest {
     std::vector<std::string> Keys{};
     // Only entries of this kind count.
@@ -21,6 +21,8 @@ struct ContentRequest {
     bool FetchesBundles = true;
     // Must be done before anything else happens.
     ContentHandle After{};
+    // Done a share in each frame, until it answers true, for what would be too long for one. Throws as the last step.
+    std::function<bool(ContentOperation&)> Work{};
     // Throws ContentError to fail the operation.
     std::function<void(ContentOperation&)> LastStep{};
 };

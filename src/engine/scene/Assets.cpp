@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view TYPE_KEY = "type";
 
 Assets::Source source;
+Assets::Lookup lookup;
 std::unordered_map<std::string, Asset*> byName;
 std::vector<std::unique_ptr<Asset>> assets;
 
@@ -30,11 +31,23 @@ Assets::Source Assets::SetSource(Source newSource) {
     return std::exchange(source, std::move(newSource));
 }
 
+void Assets::SetLookup(Lookup newLookup) {
+    lookup = std::move(newLookup);
+}
+
+bool Assets::IsUnbuilt(const std::string& name) {
+    return !byName.contains(name) && lookup && lookup(name);
+}
+
+std::optional<Data> Assets::Describe(const std::string& name) {
+    return source ? source(name) : std::nullopt;
+}
+
 Asset* Assets::Find(const std::string& name) {
     if (Asset* loaded = FindLoaded(name)) {
         return loaded;
     }
-    const std::optional<Data> description = source ? source(name) : std::nullopt;
+    const std::optional<Data> description = Describe(name);
     return description ? Build(name, *description) : nullptr;
 }
 
@@ -73,6 +86,7 @@ Asset& Assets::Add(const std::string& name, std::unique_ptr<Asset> asset) {
 
 void Assets::Clear() {
     source = nullptr;
+    lookup = nullptr;
     byName.clear();
     assets.clear();
 }

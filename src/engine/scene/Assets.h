@@ -14,10 +14,18 @@ public:
     // Answers an asset's description, {type: TypeName, ...fields}, or none when there is no such asset.
     using Source = std::function<std::optional<Data>(const std::string& name)>;
 
+    // Whether a name is that of an asset which can be built at once, without fetching anything.
+    using Lookup = std::function<bool(const std::string& name)>;
+
     // Answers the source that it replaces.
     static Source SetSource(Source source);
+    static void SetLookup(Lookup lookup);
 
     static Asset* Find(const std::string& name);
+    // For a load that spreads its work over frames: whether a text names an asset that is not built yet and can be
+    // built without fetching anything, and its description, read as Find reads it.
+    static bool IsUnbuilt(const std::string& name);
+    static std::optional<Data> Describe(const std::string& name);
     template <class T>
     static T* Find(const std::string& name) {
         return dynamic_cast<T*>(Find(name));

@@ -26,13 +26,13 @@ std::unique_ptr<Component> CreateComponent(const TypeInfo* type) {
 void ObjectBuilder::Fill(Object& blank, const Data& description) {
     ObjectBuilder builder;
     builder.Shape(blank, description);
-    builder.ReadFields();
+    builder.ReadFieldsUntil(std::chrono::steady_clock::time_point::max());
 }
 
 void ObjectBuilder::FillChildren(Object& parent, const Data& descriptions) {
     ObjectBuilder builder;
     builder.ShapeChildren(parent, descriptions);
-    builder.ReadFields();
+    builder.ReadFieldsUntil(std::chrono::steady_clock::time_point::max());
 }
 
 void ObjectBuilder::Shape(Object& object, const Data& description) {
@@ -86,14 +86,44 @@ void ObjectBuilder::AddComponent(Object& object, const std::string& key, const D
     _unread.push_back({&object.Attach(std::move(component)), type, &fields});
 }
 
-void ObjectBuilder::ReadFields() {
-    for (const auto& [component, type, fields] : _unread) {
-        ContentReader reader(&component->GetObject());
-        bool enabled = component->IsEnabled();
-        ReadValue((*fields)[ENABLED_KEY], enabled, reader);
-        component->SetEnabled(enabled);
-        type->ReadFields(static_cast<Tracked*>(component), *fields, reader, ENABLED_KEY);
+bool ObjectBuilder::ReadFieldsUntil(std::chrono::steady_clock::time_point until) {
+    if (_read == _unread.size()) {
+        return true;
     }
+    // A content check counts what each part needs as it reads it.
+    const bool spreads = until != std::chrono::steady_clock::time_point::max() && !ContentCheck::Current();
+    do {
+        if (spreads && PrefetchNext()) {
+            continue;
+        }
+        ReadFields(_unread[_read++]);
+        _isPrefetching = false;
+    } while (_read < _unread.size() && std::chrono::steady_clock::now() < until);
+    if (_read < _unread.size()) {
+        return false;
+    }
+    CheckAll();
+    return true;
+}
+
+bool ObjectBuilder::PrefetchNext() {
+    if (!_isPrefetching) {
+        _prefetch.Begin(*_unread[_read].Fields);
+        _isPrefetching = true;
+    }
+    return _prefetch.Next();
+}
+
+void ObjectBuilder::ReadFields(const Unread& unread) {
+    const auto& [component, type, fields] = unread;
+    ContentReader reader(&component->GetObject());
+    bool enabled = component->IsEnabled();
+    ReadValue((*fields)[ENABLED_KEY], enabled, reader);
+    component->SetEnabled(enabled);
+    type->ReadFields(static_cast<Tracked*>(component), *fields, reader, ENABLED_KEY);
+}
+
+void ObjectBuilder::CheckAll() {
     ContentCheck* check = ContentCheck::Current();
     for (std::size_t i = 0; check && i < _unread.size(); ++i) {
         check->Place = _unread[i].Fields->Place;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
+#include "engine/scene/AssetPrefetch.h"
 #include "engine/scene/Object.h"
 
 namespace bb {
@@ -21,6 +23,13 @@ public:
 
     static Object& Instantiate(const Object& original, Object* parent, std::optional<Pose> pose);
 
+    // Or in steps, so that a large tree need not be built in one frame: the shape of the whole first, then the fields.
+    void ShapeChildren(Object& parent, const Data& descriptions);
+    // Goes on until `until`, and true when every field is read. Short of the end of time it builds first, one at a
+    // time, the assets that the texts in a component's fields name, so that one component that names many is spread
+    // too; each call builds one asset or reads one component's fields at least.
+    bool ReadFieldsUntil(std::chrono::steady_clock::time_point until);
+
 private:
     struct Unread {
         Component* Target;
@@ -29,13 +38,18 @@ private:
     };
 
     void Shape(Object& object, const Data& description);
-    void ShapeChildren(Object& parent, const Data& descriptions);
     void AddComponent(Object& object, const std::string& key, const Data& fields);
-    void ReadFields();
+    bool PrefetchNext();
+    void ReadFields(const Unread& unread);
+    void CheckAll();
     std::unique_ptr<Object> Copy(const Object& original);
 
     // Fields are read only when the whole tree stands, so that they can refer to any part of it.
     std::vector<Unread> _unread;
+    std::size_t _read = 0;
+    // Of what the fields of the next component to read name.
+    AssetPrefetch _prefetch;
+    bool _isPrefetching = false;
     RefMap _copies;
 };
 

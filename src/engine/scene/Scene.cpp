@@ -27,8 +27,13 @@ Scene::Scene(std::string name) : _name(std::move(name)) {
 }
 
 Scene& Scenes::Load(std::string name, const Data& objects) {
-    Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(std::move(name)));
-    ObjectBuilder::FillChildren(scene.Top(), objects);
+    auto scene = std::make_unique<Scene>(std::move(name));
+    ObjectBuilder::FillChildren(scene->Top(), objects);
+    return Add(std::move(scene));
+}
+
+Scene& Scenes::Add(std::unique_ptr<Scene> built) {
+    Scene& scene = *loaded.emplace_back(std::move(built));
     Lifecycle::RefreshActivity(scene.Top());
     OnLoaded(scene);
     return scene;

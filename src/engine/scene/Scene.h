@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     // Builds a list of expanded objects and wakes them. The first scene to load becomes the active one.
     static Scene& Load(std::string name, const Data& objects);
+    // Lists a scene whose objects are built, and wakes them.
+    static Scene& Add(std::unique_ptr<Scene> scene);
     static void Unload(Scene& scene);
     // Disables every component before it destroys any.
     static void UnloadAll();

@@ -9,6 +9,7 @@
 #include "engine/content/PackedData.h"
 #include "engine/content/Sha256.h"
 #include "engine/core/Json.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/ContentProbe.h"
@@ -119,6 +120,41 @@ TEST_F(ContentTest, AReleasedLoadIsAbandonedAndAnEarlyUnloadWaitsForItsLoad) {
     Content::UnloadScene(Content::LoadScene("One")).WaitForCompletion();
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(Scenes::Find("One"));
+}
+
+TEST_F(ContentTest, ALargeSceneIsBuiltAPieceAFrameDeepestFirstAndWakesWhole) {
+    Project.Write("levels/two.yaml",
+                  "scenes: {Two: [{name: A, ContentProbe: {Original: {template: Chest}}}, "
+                  "{name: B, ContentProbe: {Note: Second}}]}");
+    ASSERT_THAT(Project.Build(), testing::IsEmpty());
+    Open("");
+    // Each step does the least it can: one description read, one asset built or one component's fields read.
+    const double stepSeconds = std::exchange(SceneLoad::StepSeconds, 0);
+    int loads = 0;
+    Scenes::OnLoaded.Add(this, [&] { ++loads; });
+    std::set<std::vector<bool>> seen;
+    const auto built = [](const char* asset) { return !Assets::IsUnbuilt(asset); };
+    for (const bool releases : {true, false}) {
+        const SceneHandle load = Content::LoadScene("Two");
+        while (!load.IsDone()) {
+            Frame();
+            seen.insert({built("First"), built("Chest"), built("Second"), Scenes::FindObject("A") != nullptr});
+            if (releases && built("First")) {
+                SceneHandle(load).Release();
+            }
+        }
+        EXPECT_EQ(loads, releases ? 0 : 1);
+    }
+    SceneLoad::StepSeconds = stepSeconds;
+
+    // The note named by the template, the template, the other note, and only then the objects, together.
+    EXPECT_THAT(seen,
+                testing::ElementsAre(std::vector{false, false, false, false}, std::vector{true, false, false, false},
+                                     std::vector{true, true, false, false}, std::vector{true, true, true, false},
+                                     std::vector{true, true, true, true}));
+    EXPECT_EQ(Find<ContentProbe>("B").Note->Text, "two");
+    EXPECT_EQ(Find<ContentProbe>("A").Original->Name(), "Chest");
+    EXPECT_EQ(Scenes::Find("Two")->Top().ChildCount(), 2);
 }
 
 TEST_F(ContentTest, WhatIsBuiltInNeedsNoServerAndTheRestArrivesOnceItIsBack) {
