@@ -41,8 +41,10 @@ void WindowDriver::Frame(double seconds) {
     }
     _runtime.Frame(seconds);
     if (Window::MakeContextCurrent()) {
+        const Clock::time_point drawingStart = Clock::now();
         Rendering::DrawFrame();
         Window::Present();
+        FrameLoop::NoteDrawing(std::chrono::duration<double>(Clock::now() - drawingStart).count());
     }
 }
 

@@ -14,11 +14,13 @@ FrameStep defaultLoop;
 // Shared, so that a step can install another loop while this one is running.
 std::shared_ptr<const FrameStep> currentLoop = std::make_shared<FrameStep>();
 std::chrono::steady_clock::time_point began;
+double lastDrawing = 0;
 
 } // namespace
 
 void FrameLoop::Reset() {
     Time::Reset();
+    lastDrawing = 0;
     defaultLoop = {"Frame", Phase::Clock, nullptr, {}};
     for (int i = 0; i <= static_cast<int>(Phase::Drawing); ++i) {
         const auto phase = static_cast<Phase>(i);
@@ -63,6 +65,14 @@ void FrameLoop::RunFrame(double realSeconds) {
 
 std::chrono::steady_clock::time_point FrameLoop::Began() {
     return began;
+}
+
+void FrameLoop::NoteDrawing(double seconds) {
+    lastDrawing = seconds;
+}
+
+double FrameLoop::LastDrawing() {
+    return lastDrawing;
 }
 
 void FrameLoop::RunStep(const FrameStep& step) {

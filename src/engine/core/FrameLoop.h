@@ -55,6 +55,10 @@ public:
     static void RunFrame(double realSeconds);
     // When the current frame began, on the wall clock.
     static std::chrono::steady_clock::time_point Began();
+    // How long the last frame took to draw and show, outside the loop, as the window reports it: work that is spread
+    // over frames gives way to a frame that draws much.
+    static void NoteDrawing(double seconds);
+    static double LastDrawing();
 
 private:
     static void RunStep(const FrameStep& step);

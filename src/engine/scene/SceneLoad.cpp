@@ -1,9 +1,14 @@
 #include "engine/scene/SceneLoad.h"
 
+#include <algorithm>
+
+#include "engine/core/FrameLoop.h"
+
 namespace bb {
 
 SceneLoad::Clock::time_point SceneLoad::StepEnd() {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(StepSeconds));
+    const double seconds = std::clamp(FrameSeconds - FrameLoop::LastDrawing(), 0.0, StepSeconds);
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 SceneLoad::SceneLoad(std::string name, Data objects)
@@ -12,7 +17,11 @@ SceneLoad::SceneLoad(std::string name, Data objects)
 }
 
 bool SceneLoad::Step(Clock::time_point until) {
-    return _builder.ReadFieldsUntil(until);
+    if (_isBuilt) {
+        return true;
+    }
+    _isBuilt = _builder.ReadFieldsUntil(until);
+    return _isBuilt && Clock::now() < until;
 }
 
 Scene& SceneLoad::Add() {

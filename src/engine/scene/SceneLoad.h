@@ -19,6 +19,9 @@ public:
 
     // How long a step may go on; each builds one asset or reads one component's fields at least.
     static inline double StepSeconds = 0.008;
+    // A step ends sooner where the frame's drawing, taken to last as long as the last frame's, would otherwise end
+    // after this, from the step's start: a fade over the whole screen leaves little room.
+    static inline double FrameSeconds = 0.014;
     // When a step begun now is to end.
     static Clock::time_point StepEnd();
 
@@ -26,7 +29,8 @@ public:
     SceneLoad(const SceneLoad&) = delete;
     SceneLoad& operator=(const SceneLoad&) = delete;
 
-    // True when the whole scene is built.
+    // True when the scene can be added: once it is built, in the same step if its time is not up, else in the
+    // next, so that waking it has a frame to itself.
     bool Step(Clock::time_point until);
     // Lists the scene and wakes it, as Scenes::Load does. Only once the steps are over.
     Scene& Add();
@@ -36,6 +40,7 @@ private:
     const Data _objects;
     std::unique_ptr<Scene> _scene;
     ObjectBuilder _builder;
+    bool _isBuilt = false;
 };
 
 } // namespace bb

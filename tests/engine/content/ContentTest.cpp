@@ -8,6 +8,7 @@
 #include "engine/content/MediaFile.h"
 #include "engine/content/PackedData.h"
 #include "engine/content/Sha256.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Json.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/storage/Files.h"
@@ -128,30 +129,36 @@ TEST_F(ContentTest, ALargeSceneIsBuiltAPieceAFrameDeepestFirstAndWakesWhole) {
                   "{name: B, ContentProbe: {Note: Second}}]}");
     ASSERT_THAT(Project.Build(), testing::IsEmpty());
     Open("");
-    // Each step does the least it can: one description read, one asset built or one component's fields read.
-    const double stepSeconds = std::exchange(SceneLoad::StepSeconds, 0);
+    // Drawing that takes the whole frame leaves each step the least it can do: read one description, build one
+    // asset or read one component's fields.
+    FrameLoop::NoteDrawing(SceneLoad::FrameSeconds);
     int loads = 0;
     Scenes::OnLoaded.Add(this, [&] { ++loads; });
-    std::set<std::vector<bool>> seen;
     const auto built = [](const char* asset) { return !Assets::IsUnbuilt(asset); };
+    std::vector<std::vector<bool>> frames[2];
     for (const bool releases : {true, false}) {
         const SceneHandle load = Content::LoadScene("Two");
         while (!load.IsDone()) {
             Frame();
-            seen.insert({built("First"), built("Chest"), built("Second"), Scenes::FindObject("A") != nullptr});
+            frames[releases ? 0 : 1].push_back(
+                {built("First"), built("Chest"), built("Second"), Scenes::FindObject("A") != nullptr});
             if (releases && built("First")) {
                 SceneHandle(load).Release();
             }
         }
         EXPECT_EQ(loads, releases ? 0 : 1);
     }
-    SceneLoad::StepSeconds = stepSeconds;
 
-    // The note named by the template, the template, the other note, and only then the objects, together.
-    EXPECT_THAT(seen,
-                testing::ElementsAre(std::vector{false, false, false, false}, std::vector{true, false, false, false},
-                                     std::vector{true, true, false, false}, std::vector{true, true, true, false},
-                                     std::vector{true, true, true, true}));
+    // The template's description, that of the note it names, the note; then released, with nothing listed.
+    using Seen = std::vector<bool>;
+    EXPECT_THAT(frames[0], testing::ElementsAre(Seen{false, false, false, false}, Seen{false, false, false, false},
+                                                Seen{true, false, false, false}));
+    // The template again, built now, the first object's fields, the other note's description, the note, the other
+    // object's fields, and then, in a frame of its own, the whole scene awake.
+    EXPECT_THAT(frames[1], testing::ElementsAre(Seen{true, false, false, false}, Seen{true, true, false, false},
+                                                Seen{true, true, false, false}, Seen{true, true, false, false},
+                                                Seen{true, true, true, false}, Seen{true, true, true, false},
+                                                Seen{true, true, true, true}));
     EXPECT_EQ(Find<ContentProbe>("B").Note->Text, "two");
     EXPECT_EQ(Find<ContentProbe>("A").Original->Name(), "Chest");
     EXPECT_EQ(Scenes::Find("Two")->Top().ChildCount(), 2);
