@@ -30,6 +30,19 @@ protected:
   children: [{RectTransform: {Anchor: stretch, Margin: -20}, Image: {Color: "#204010"}}]
 )";
 
+    // The quarters, 200 pixels a side, counting how often they are read.
+    static std::unique_ptr<Sprite> CountedQuarters(std::atomic<int>& reads) {
+        return Sprite::Create(Texture::FromPng("hidden", 200, 200, TextureWrap::Clamp, [&reads] {
+            ++reads;
+            return Quarters(200).ToPng();
+        }));
+    }
+
+    // Half of what the device keeps.
+    static std::unique_ptr<Sprite> HalfTheDevice() {
+        return Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    }
+
     // Frames drawn into the window, where what a cover hides is made ready over frames.
     void DrawnFrames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -242,7 +255,7 @@ TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhat
     const auto large = [] {
         std::vector<std::unique_ptr<Sprite>> set;
         for (int i = 0; i < 3; ++i) {
-            set.push_back(Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))));
+            set.push_back(HalfTheDevice());
         }
         return set;
     };
@@ -288,7 +301,7 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
     // Two of them take all that the device keeps.
     std::vector<std::unique_ptr<Sprite>> large;
     for (int i = 0; i < 3; ++i) {
-        large.push_back(Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))));
+        large.push_back(HalfTheDevice());
     }
     Load(R"(
 - {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
@@ -321,14 +334,10 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
 // the cover lifts, and is kept over one that nothing shows, however long ago each was drawn.
 TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
     ASSERT_TRUE(Window::MakeContextCurrent());
-    int reads = 0;
-    const auto hidden = Sprite::Create(Texture::FromPng("hidden", 200, 200, TextureWrap::Clamp, [&] {
-        ++reads;
-        return Quarters(200).ToPng();
-    }));
-    // Either of them takes half of what the device keeps.
-    const auto unused = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
-    const auto next = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    std::atomic<int> reads = 0;
+    const auto hidden = CountedQuarters(reads);
+    const auto unused = HalfTheDevice();
+    const auto next = HalfTheDevice();
     Load(R"(
 - {name: Hidden, SpriteRenderer: {}}
 - {name: Unused, at: [99, 0], SpriteRenderer: {}}
@@ -360,13 +369,9 @@ TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {
 TEST_F(DrawingTest, WhatACoverHidesIsMadeAgainUnderItOnceThereIsRoom) {
     ASSERT_TRUE(Window::MakeContextCurrent());
     std::atomic<int> reads = 0;
-    const auto hidden = Sprite::Create(Texture::FromPng("hidden", 200, 200, TextureWrap::Clamp, [&] {
-        ++reads;
-        return Quarters(200).ToPng();
-    }));
-    // The two of them take all that the device keeps.
-    const auto first = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
-    const auto second = Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+    const auto hidden = CountedQuarters(reads);
+    const auto first = HalfTheDevice();
+    const auto second = HalfTheDevice();
     Load(R"(
 - {name: Hidden, SpriteRenderer: {}}
 - {name: Large, active: false, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
