@@ -34,14 +34,11 @@ void SetClip(const Rect& clip, Vec2 size, bool upsideDown) {
     glScissor(left, bottom, static_cast<GLint>(std::lround(clip.Max.x)) - left, top - bottom);
 }
 
-const Program& Made(std::unique_ptr<Program>& program, Program::Kind kind) {
-    if (!program) {
-        program = std::make_unique<Program>(kind);
-    }
-    return *program;
-}
-
 } // namespace
+
+Painter::Painter() {
+    Program::ReleaseCompiler();
+}
 
 void Painter::Paint(const DrawList& list, Color background) {
     Paint(list, background, true);
@@ -177,9 +174,8 @@ void Painter::CopyPicture(std::size_t quadIndex, Vec2 size, const Rect& part) {
     SetClip(part, size, _upsideDown);
     glDisable(GL_BLEND);
     _backdrop.Bind();
-    const Program& copy = Made(_copy, Program::Kind::Copy);
-    copy.Use(size, WHOLE_TEXTURE, _upsideDown);
-    copy.SetFold(_backdrop.PictureFold());
+    _copy.Use(size, WHOLE_TEXTURE, _upsideDown);
+    _copy.SetFold(_backdrop.PictureFold());
     _geometry.Draw(quadIndex, 6);
 }
 
@@ -274,19 +270,17 @@ void Painter::Prepare(const DrawBatch& batch, Vec2 size, const Rect& clip, std::
             _picture.Use(size, stored, _upsideDown);
             return;
         }
-        const Program& folded = Made(batch.Opaque ? _foldedSolid : _folded,
-                                     batch.Opaque ? Program::Kind::FoldedSolidPicture : Program::Kind::FoldedPicture);
+        const Program& folded = batch.Opaque ? _foldedSolid : _folded;
         folded.Use(size, stored, _upsideDown);
         folded.SetFold(batch.Folded);
         return;
     }
-    const Program& greyscale = Made(_greyscale, Program::Kind::Greyscale);
     _captured->Bind();
-    greyscale.Use(size, WHOLE_TEXTURE, _upsideDown);
-    greyscale.SetFold(batch.Folded);
-    greyscale.SetCaptureFold(batch.SinceCapture);
+    _greyscale.Use(size, WHOLE_TEXTURE, _upsideDown);
+    _greyscale.SetFold(batch.Folded);
+    _greyscale.SetCaptureFold(batch.SinceCapture);
     for (const char* property : {Material::SATURATION, Material::CONTRAST}) {
-        greyscale.SetFloat(property, batch.Filter->GetFloat(property, 1));
+        _greyscale.SetFloat(property, batch.Filter->GetFloat(property, 1));
     }
 }
 

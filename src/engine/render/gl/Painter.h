@@ -18,6 +18,7 @@ class DrawList;
 // Turns draw lists into pixels. Needs a current GL context from its construction to its end.
 class Painter {
 public:
+    Painter();
     // Paints into the window; what the list hides or expects is made ready a little in each frame.
     void Paint(const DrawList& list, Color background);
     // Paints out of sight and returns the result; what the list hides or expects is made ready at once.
@@ -51,12 +52,12 @@ private:
     // In the form of the target drawn to: a window need not have an alpha channel to copy from.
     void CaptureLayers(int width, int height, GLenum format);
 
+    // All are linked at once, so that the shader compiler can be let go of for good (see Program::ReleaseCompiler).
     Program _picture{Program::Kind::Picture};
-    // Made when first needed.
-    std::unique_ptr<Program> _folded;
-    std::unique_ptr<Program> _foldedSolid;
-    std::unique_ptr<Program> _greyscale;
-    std::unique_ptr<Program> _copy;
+    Program _folded{Program::Kind::FoldedPicture};
+    Program _foldedSolid{Program::Kind::FoldedSolidPicture};
+    Program _greyscale{Program::Kind::Greyscale};
+    Program _copy{Program::Kind::Copy};
     Geometry _geometry;
     TextureStore _textures{_picture, _geometry};
     std::unique_ptr<Surface> _captured;

@@ -91,12 +91,14 @@ void main() {
 // A shader's source may come in parts, which are joined.
 using Source = std::vector<const char*>;
 
-void Attach(GLuint program, GLenum stage, const Source& source) {
+// Deleted at once, the shader lives on while it is attached.
+GLuint Attach(GLuint program, GLenum stage, const Source& source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, static_cast<GLsizei>(source.size()), source.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 Source FragmentSource(Program::Kind kind) {
@@ -117,9 +119,12 @@ Source FragmentSource(Program::Kind kind) {
 
 GLuint Link(const Source& fragmentSource) {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, {VERTEX});
-    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint vertex = Attach(program, GL_VERTEX_SHADER, {VERTEX});
+    const GLuint fragment = Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
+    // The linked program needs them no more, and they keep what they were compiled to.
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {
@@ -140,6 +145,10 @@ Program::Program(Kind kind)
       _fog(glGetUniformLocation(_id, "fog")),
       _captureShade(glGetUniformLocation(_id, "captureShade")),
       _captureFog(glGetUniformLocation(_id, "captureFog")) {}
+
+void Program::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
 
 Program::~Program() {
     glDeleteProgram(_id);

@@ -18,6 +18,9 @@ public:
     static constexpr float MIPMAP_BIAS = -0.6f;
 
     explicit Program(Kind kind);
+    // Frees what the shader compiler keeps between programs: the software rasteriser's holds its library of
+    // built-in functions, some 6 MiB, which it would build anew, for 5 to 10 ms, to link another program.
+    static void ReleaseCompiler();
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
