@@ -79,6 +79,8 @@ void DecorationRecipeUI::Craft() {
     if (!decoration || !manager || !decoration->Recipe->Craft(decoration)) {
         return;
     }
+    PossessionManager::Instance->SetPossession(decoration,
+                                               static_cast<int>(DecorationManager::DecorationState::Equipable));
     // What came with a set may stand in the room already, and equipping it again would take it away.
     if (!manager->Utils.IsDecorationEquipped(decoration)) {
         manager->AddDecoration(decoration);

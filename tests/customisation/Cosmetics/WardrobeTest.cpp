@@ -147,6 +147,24 @@ TEST_F(WardrobeTest, AButtonPaysInTheCurrencyThatItShows) {
     EXPECT_EQ(Held("Crystal"), 1);
 }
 
+TEST_F(WardrobeTest, WhoeverBuysAnOutfitHasAllOfItEvenWhatIsNotForSale) {
+    for (LockInfo& lock : FindAsset<LockInfos>("OutfitLocks").Infos) {
+        if (lock.Item->AssetName() == "PellikHeroCape") {
+            lock.Type = LockType::Unlockable;
+        }
+    }
+    Give("Jam", 30);
+    Open();
+    Press("OutfitsTab");
+    Press("KnightOutfit");
+    EXPECT_EQ(TextsIn(Find("Prices")), "30 3 ");
+    Press("BuyWithJam");
+    EXPECT_EQ(Held("Jam"), 0);
+    for (const char* piece : {"PellikAcornHelmet", "PellikHeroCape", "PellikIronBoots"}) {
+        EXPECT_EQ(Held(piece), Possession::SEEN) << piece;
+    }
+}
+
 TEST_F(WardrobeTest, TheArrowsAndTheLineUpChooseAmongUnlockedCharacters) {
     Open();
     EXPECT_FALSE(CanTap("DressOrsolo"));

@@ -1,3 +1,4 @@
+#include "customisation/Crafting/CraftingRecipeInfo.h"
 #include "customisation/Decoration/DecorationManager.h"
 #include "customisation/Decoration/ElementDecoration.h"
 #include "foundation/Possession/PossessionManager.h"
@@ -29,7 +30,12 @@ TEST_F(DecorationTileTest, ANewDecorationIsPlacedOrOpensItsRecipeAndTheReplacedO
     PossessionManager::Instance->SetPossession(&FindAsset<ScriptableWithID>("Twigs"), 9);
     PossessionManager::Instance->SetPossession(&FindAsset<ScriptableWithID>("Resin"), 9);
     Frame();
+    // The card has the last word on what a crafted decoration is, whatever a listener to the recipe made of it.
+    CraftingRecipeInfo::OnItemCrafted.Add(
+        &Find("Wreath"), [](ScriptableWithID& item) { PossessionManager::Instance->SetPossession(&item, 2, false); });
     ASSERT_TRUE(Tap("Craft"));
+    CraftingRecipeInfo::OnItemCrafted.Remove(&Find("Wreath"));
+    EXPECT_EQ(PossessionManager::Held(&FindAsset<DecorationInfo>("Wreath")), 3);
     EXPECT_TRUE(isMarked("Wreath"));
     EXPECT_FALSE(isMarked("StarChart"));
 }

@@ -153,15 +153,15 @@ void ViewCosmeticsDetail::RemovePriceButtons() {
 }
 
 void ViewCosmeticsDetail::Buy(const Ref<CurrencyInfo>& currency) {
+    // The whole outfit is bought: a piece that is not for sale comes with it, and one that is pays in this currency.
     for (const LockInfo& lock : LocksOf(_previewedInfos)) {
         const auto price = std::find_if(lock.Prices.begin(), lock.Prices.end(),
                                         [&](const LockInfo::Price& other) { return other.Currency == currency; });
-        if (lock.Type != LockType::Buyable || price == lock.Prices.end()) {
-            continue;
-        }
-        LockManager::NextBoughtCurrencyIndex = static_cast<int>(price - lock.Prices.begin());
-        if (LockManager::Instance->Unlock(lock.Item)) {
-            lock.Item.As<CosmeticsInfo>()->MarkSeen();
+        if (lock.Type != LockType::Buyable || price != lock.Prices.end()) {
+            LockManager::NextBoughtCurrencyIndex = static_cast<int>(price - lock.Prices.begin());
+            if (LockManager::Instance->Unlock(lock.Item)) {
+                lock.Item.As<CosmeticsInfo>()->MarkSeen();
+            }
         }
         AudioManagerForSoundGroups::PlaySoundGroupDataFX(_unlockedSound, &GetObject());
     }
