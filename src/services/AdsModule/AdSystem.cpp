@@ -12,13 +12,16 @@ AdSystem& AdSystem::Instance() {
 }
 
 Task<> AdSystem::InstallAsync() {
-    const bool anyDeclared = !AdSystemInitializerAttribute::Declared().empty();
+    if (AdSystemInitializerAttribute::Declared().empty()) {
+        Log::Error("Could not find AdSystemInitializerAttribute");
+        Instance()._initState = InitializeState::NoSdks;
+        co_return;
+    }
     std::vector<Installer> installers = CreateInstallers();
     if (installers.empty()) {
-        Log::Write(LogLevel::Error,
-                   anyDeclared ? "No valid ad systems!" : "Could not find AdSystemInitializerAttribute");
+        Log::Error("No valid ad systems!");
         Instance()._initState = InitializeState::NoSdks;
-        Instance()._ads.clear();
+        Instance()._ads.emplace();
         co_return;
     }
     AppPlayingTokenSource appRunning;
@@ -43,25 +46,33 @@ std::vector<AdSystem::Installer> AdSystem::CreateInstallers() {
 }
 
 Task<bool> AdSystem::InitializeAsync(std::vector<Installer> installers, CancelToken token) {
-    _ads.clear();
+    _ads.emplace();
     _initState = InitializeState::Initializing;
-    for (const Installer& installer : installers) {
-        try {
-            co_await Register(installer, token);
-        } catch (const Cancelled&) {
-            _initState = InitializeState::Canceled;
-            co_return false;
-        } catch (...) {
-            LogCurrentException(installer.Instance.get());
+    try {
+        for (const Installer& installer : installers) {
+            try {
+                co_await Register(installer, token);
+            } catch (const Cancelled&) {
+                throw;
+            } catch (...) {
+                LogCurrentException(installer.Instance.get());
+            }
         }
+        for (const auto& ad : *_ads) {
+            ad->LoadStateChanged.Add(this, [this] { RefreshState(); });
+        }
+        OnInitialized();
+        Log::Info("AdSystem initialized!");
+        _initState = InitializeState::Initialized;
+        co_return true;
+    } catch (const Cancelled&) {
+        _initState = InitializeState::Canceled;
+    } catch (...) {
+        LogCurrentException(this);
+        _initState = InitializeState::Failed;
+        _ads.reset();
     }
-    for (const auto& ad : _ads) {
-        ad->LoadStateChanged.Add(this, [this] { RefreshState(); });
-    }
-    OnInitialized();
-    Log::Info("AdSystem initialized!");
-    _initState = InitializeState::Initialized;
-    co_return true;
+    co_return false;
 }
 
 Task<> AdSystem::Register(Installer installer, CancelToken token) {
@@ -70,7 +81,7 @@ Task<> AdSystem::Register(Installer installer, CancelToken token) {
     token.ThrowIfCancelled();
     for (const auto& ad : ads) {
         ad->NetworkName = installer.NetworkName;
-        _ads.push_back(ad);
+        _ads->push_back(ad);
         LoadAdSystem::Initialize(*ad);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "services/AdsModule/AdSystemInitializerAttribute.h"
 
@@ -34,7 +35,10 @@ public:
     template <class T>
     std::vector<T*> Get(const std::function<bool(T&)>& filter = nullptr) const {
         std::vector<T*> found;
-        for (const auto& ad : _ads) {
+        if (!_ads) {
+            return found;
+        }
+        for (const auto& ad : *_ads) {
             if (T* match = dynamic_cast<T*>(ad.get()); match && (!filter || filter(*match))) {
                 found.push_back(match);
             }
@@ -58,7 +62,8 @@ private:
     static std::vector<Installer> CreateInstallers();
     Task<> Register(Installer installer, CancelToken token);
 
-    AdList _ads;
+    // None before the first installation, and after one that failed.
+    std::optional<AdList> _ads;
     std::map<Ref<const IAd>, int> _priorityData;
     InitializeState _initState = InitializeState::None;
 };

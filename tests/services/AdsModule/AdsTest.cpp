@@ -43,6 +43,11 @@ struct BrokenInstaller final : IInitializeAdSystem {
     }
 };
 
+struct UnwantedInstaller final : IInitializeAdSystem, IValidateAdSystem {
+    Task<AdList> InitializeAsync(CancelToken) override { co_return AdList{std::make_shared<MockRewardedAd>(500)}; }
+    bool ShouldUse() const override { return false; }
+};
+
 struct TestAdsInstaller final : IInitializeAdSystem {
     Task<AdList> InitializeAsync(CancelToken) override { co_return AdList{std::make_shared<MockRewardedAd>(500)}; }
 };
@@ -76,9 +81,20 @@ TEST_F(AdsTest, WithoutAnInstallerNoKindOfAdIsEverFound) {
     AdSystem::InstallAsync();
     Frame();
     EXPECT_EQ(Logged("Could not find AdSystemInitializerAttribute"), 1);
+    EXPECT_EQ(Logged("No valid ad systems!"), 0);
     EXPECT_EQ(AdSystem::Instance().InitState(), AdSystem::InitializeState::NoSdks);
     EXPECT_FALSE(Rewarded() || AdSystem::Instance().TryGetLoaded<IInterstitialAd>() ||
                  AdSystem::Instance().TryGetLoaded<IBannerAd>());
+}
+
+TEST_F(AdsTest, InstallersThatAllStandAsideAreToldApartFromNoneAtAll) {
+    AdSystemInitializerAttribute::Declare<UnwantedInstaller>("kidoz");
+    AdSystem::InstallAsync();
+    Frame();
+    EXPECT_EQ(Logged("No valid ad systems!"), 1);
+    EXPECT_EQ(Logged("Could not find AdSystemInitializerAttribute"), 0);
+    EXPECT_EQ(AdSystem::Instance().InitState(), AdSystem::InitializeState::NoSdks);
+    EXPECT_FALSE(Rewarded());
 }
 
 TEST_F(AdsTest, TokensEndWithTheAppAndASourceIsUsedUpByItsDisposal) {

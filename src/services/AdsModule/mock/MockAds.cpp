@@ -39,6 +39,9 @@ Task<AdLoadState> MockAd<Kind>::RequestAsync(CancelToken token) {
         this->SetLoadState(AdLoadState::Loaded);
     } catch (const Cancelled&) {
         this->SetLoadState(AdLoadState::LoadCanceled);
+    } catch (...) {
+        this->SetLoadState(AdLoadState::FailedToLoad);
+        LogCurrentException(this);
     }
     co_return this->LoadState();
 }
