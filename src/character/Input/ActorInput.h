@@ -6,10 +6,13 @@ namespace bb {
 
 class ActorController;
 
+// Gestures or the on-screen buttons for one hand. It stands alone so that the settings can hold it.
+enum class ActorInputMode : int { Gestures = 0, RightHanded = 1, LeftHanded = 2 };
+
 // Turns gestures into requests on the character: a tap or swipe up jumps, down slides, sideways attacks, a hold glides.
 class ActorInput final : public Component {
 public:
-    enum class InputMode { Gestures = 0, RightHanded = 1, LeftHanded = 2 };
+    using InputMode = ActorInputMode;
 
     static void Describe(Type<ActorInput>& type);
 

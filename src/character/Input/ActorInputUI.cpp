@@ -3,6 +3,7 @@
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorControllerByDragInput.h"
 #include "character/Actor/ActorPlaceLocal.h"
+#include "character/Input/ActorInput.h"
 #include "character/Input/ActorInputUIJoystick.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "foundation/Game/Settings.h"
 
+#include "character/Input/ActorInput.h"
+
 namespace bb {
 
 void Settings::Describe(Type<Settings>& type) {

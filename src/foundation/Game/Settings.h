@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "character/Input/ActorInput.h"
+#include "engine/core/Type.h"
 
 namespace bb {
+
+enum class ActorInputMode : int;
 
 // The player's settings: the content of the "GM" file.
 struct Settings {
@@ -17,7 +19,7 @@ struct Settings {
     bool CutScenes = true;
     float SkipCutsceneDelay = 3;
     bool InputModeCanBeSet = false; // the content's value wins over the stored one
-    ActorInput::InputMode InputMode = ActorInput::InputMode::Gestures;
+    ActorInputMode InputMode{};     // gestures
     float ScaleGameplayUI = 1;
     int SelectedActorIndex = 0;
     std::string SelectedDecorationSetID;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customisation/Cosmetics/CosmeticsInfo.h"
 #include "foundation/startup/GameflowManager.h"
 #include "levels/Level/LevelInfoEffect.h"
 
@@ -8,6 +7,8 @@ namespace bb {
 
 class ActorCosmetics;
 class ActorInfo;
+class CosmeticsInfo;
+class SetInfo;
 
 // Selects a character for the level.
 class LevelInfoEffectForcedActor final : public LevelInfoEffect {
@@ -35,7 +36,7 @@ private:
     Ref<SetInfo> _cosmeticsSetInfo;
     bool _resetToPrevious = true;
     Ref<ActorCosmetics> _actorCosmetics;
-    CosmeticsList _savedCosmetics;
+    std::vector<Ref<CosmeticsInfo>> _savedCosmetics;
 };
 
 // Tells the win screen to go home after its last phase.

@@ -1,5 +1,6 @@
 #include "levels/Powerups/PowerupInGameplayUIPlacing.h"
 
+#include "character/Input/ActorInput.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Game/GameManager.h"
 #include "screens/UI/hud/ViewPause.h"

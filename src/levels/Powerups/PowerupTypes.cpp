@@ -16,7 +16,6 @@
 #include "levels/Powerups/PowerupEffect.h"
 #include "levels/Powerups/PowerupEquipped.h"
 #include "levels/Powerups/PowerupFrenzyTarget.h"
-#include "levels/Powerups/PowerupInGameplayUIElement.h"
 #include "levels/Powerups/PowerupInGameplayUIPlacing.h"
 #include "levels/Powerups/PowerupInfo.h"
 #include "levels/Powerups/PowerupManager.h"
@@ -31,7 +30,6 @@ void RegisterPowerupTypes(TypeRegistry& types) {
     types.Add<PowerupEquippedInfos>();
     types.Add<PowerupManager>();
     types.Add<PowerupEquipped>();
-    types.Add<PowerupInGameplayUIElement>();
     types.Add<PowerupInGameplayUIPlacing>();
     types.Add<PowerupEffectGold>();
     types.Add<PowerupEffectMagnet>();

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "levels/Level/LevelAnalyticsUtils.h"
-#include "services/analytics/AnalyticsInterface.h"
+#include <string_view>
 
 namespace bb {
 
 // Passes the analytics facade an event that names the current level.
-inline void SendLevelEvent(std::string_view id) {
-    AnalyticsEventData data;
-    LevelAnalyticsUtils::AddCurrentLevelName(data);
-    AnalyticsInterface::SendEvent(id, data);
-}
+void SendLevelEvent(std::string_view id);
 
 } // namespace bb

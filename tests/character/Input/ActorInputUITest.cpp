@@ -1,4 +1,5 @@
 #include "character/Actor/ActorControllerByDragInput.h"
+#include "character/Input/ActorInput.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "foundation/Game/GameManager.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "character/Input/ActorInput.h"
 #include "character/Input/InputManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"

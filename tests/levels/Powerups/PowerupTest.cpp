@@ -1,6 +1,7 @@
 #include "levels/Powerups/PowerupTest.h"
 
 #include "character/Actor/ActorController.h"
+#include "character/Input/ActorInput.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"

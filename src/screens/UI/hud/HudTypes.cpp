@@ -5,6 +5,7 @@
 #include "screens/UI/hud/DangerousItem.h"
 #include "screens/UI/hud/DisplayTokenInGame.h"
 #include "screens/UI/hud/ElementWithHomingGO.h"
+#include "screens/UI/hud/PowerupInGameplayUIElement.h"
 #include "screens/UI/hud/ViewGameplay.h"
 #include "screens/UI/hud/ViewPause.h"
 
@@ -20,6 +21,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     types.Add<ElementGameplayCollectible>();
     types.Add<ElementGameplayToken>();
     types.Add<DisplayTokenInGame>();
+    types.Add<PowerupInGameplayUIElement>();
 }
 
 } // namespace bb

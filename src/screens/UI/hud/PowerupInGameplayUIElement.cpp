@@ -1,4 +1,4 @@
-#include "levels/Powerups/PowerupInGameplayUIElement.h"
+#include "screens/UI/hud/PowerupInGameplayUIElement.h"
 
 #include "engine/ui/Button.h"
 #include "levels/Powerups/PowerupEquipped.h"
