@@ -36,6 +36,7 @@ void DebugManager::Describe(Type<DebugManager>& type) {
     type.Field("_helpUI", &Self::_helpUI)
         .Field("_helpButton", &Self::_helpButton)
         .Field("_currencyJam", &Self::_currencyJam)
+        .Field("_currencyFruit", &Self::_currencyFruit)
         .Field("_unlockWithItems", &Self::_unlockWithItems)
         .Field("_unlockWithLevels", &Self::_unlockWithLevels)
         .Field("_unlockWithAny", &Self::_unlockWithAny)

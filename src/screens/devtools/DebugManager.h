@@ -33,6 +33,7 @@ private:
     Ref<Object> _helpUI;
     Ref<Button> _helpButton;
     Ref<CurrencyInfo> _currencyJam;
+    Ref<CurrencyInfo> _currencyFruit;
     Items _unlockWithItems;
     Items _unlockWithLevels;
     Items _unlockWithAny;

@@ -16,6 +16,9 @@ public:
 
     static void Describe(Type<LazyStarter>& type);
 
+    // Every priority may be chosen, Custom with any delay.
+    static bool CheckSelectedPriority() { return true; }
+
 protected:
     virtual void LazyStart() = 0;
 

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "foundation/Utils/DictionaryForScriptableWithID.h"
 #include "foundation/Utils/FancyLogger.h"
 #include "foundation/Utils/SimplePool.h"
 #include "foundation/Utils/Ticker.h"
 #include "foundation/Utils/TimedAction.h"
+#include "foundation/Utils/TransformHelpers.h"
 #include "foundation/Utils/Utils.h"
 #include "support/EngineTest.h"
 
@@ -131,6 +134,25 @@ TEST_F(FrameworkTest, ADelayedRelayIsCancelledByTheOppositeChange) {
     Advance(0.2);
     EXPECT_FALSE(FindAsset<ValueBool>("Shown").Value());
     EXPECT_FALSE(FindAsset<ValueBool>("Ever").Value());
+}
+
+TEST_F(FrameworkTest, AnObjectTakenFromItsParentStaysWhereItWasAndNoLongerFollows) {
+    Load(R"(
+        scene:
+          - name: slab
+            at: [10, 4]
+            rotation: 30
+            children:
+              - {name: embers, at: [2, 0], TransformAgent: {_transform: .}}
+              - {name: mirrored, TransformNegateParentRotation: {}})");
+    Advance(0.1);
+    EXPECT_NEAR(std::remainder(Find("mirrored").Rotation() + 30, 360.0f), 0, 1e-3);
+    const Vec2 before = Find("embers").Position();
+    Find<TransformAgent>().Unparent();
+    EXPECT_EQ(Find("embers").Parent(), nullptr);
+    EXPECT_NEAR(glm::distance(Find("embers").Position(), before), 0, 1e-4);
+    Find("slab").SetPosition({0, -20});
+    EXPECT_NEAR(glm::distance(Find("embers").Position(), before), 0, 1e-4);
 }
 
 } // namespace
