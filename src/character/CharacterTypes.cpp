@@ -1,6 +1,5 @@
 #include "character/CharacterTypes.h"
 
-#include "character/Actor/ActorAirJump.h"
 #include "character/Actor/ActorAttackMelee.h"
 #include "character/Actor/ActorCameraTarget.h"
 #include "character/Actor/ActorColliders.h"
@@ -50,7 +49,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ActorControllerSettings>().Add<ActorControllerSettingsOverride>();
     types.Add<ActorController>().Add<ActorColliders>().Add<ActorControllerEvents>();
     types.Add<ActorPlaceLocal>().Add<ActorLevelComplete>().Add<ActorCameraTarget>();
-    types.Add<ActorEffects>().Add<ActorEffectsSettings>().Add<ActorAirJump>().Add<ActorFeedback>();
+    types.Add<ActorEffects>().Add<ActorEffectsSettings>().Add<ActorFeedback>();
     types.Add<ActorLand>().Add<ActorLandSettings>().Add<ActorSpedUpTrail>();
     types.Add<ActorAttackMelee>().Add<ActorAttackSlam>();
     types.Add<InputManager>().Add<ActorInput>().Add<InputAgent>().Add<ActorInputUI>().Add<ActorInputUIJoystick>();

@@ -47,7 +47,7 @@ TEST_F(ActorPresentationTest, ShowsEachJumpAndLimitsTheVoiceButNotTheMoves) {
     EXPECT_EQ(Showing(), "jump");
     Actor().Jump();
     Frames(2);
-    EXPECT_EQ(Showing(), "double-jump");
+    EXPECT_EQ(Showing(), "jump");
     Actor().SetState(ActorState::Hit);
     EXPECT_EQ(Heard.Count("/hit"), 1);
     EXPECT_EQ(Heard.Count("pellik-ouch"), 0);
