@@ -31,6 +31,7 @@ templates:
     ActorColliders: {_capsule: Main}
     ActorEffects: {_settings: Effects, _controller: .}
     ActorInput: {Active: true}
+    ActorSwing: {_controller: .}
     children:
       - {name: Main, tag: MainCollider, CapsuleCollider: {}}
 scene:

@@ -10,8 +10,6 @@ namespace bb {
 namespace {
 
 constexpr float STRAIGHTEN_SECONDS = 0.3f;
-// From the link that is held to the feet.
-constexpr Vec2 HANGING_PLACE{-0.2f, -1.9f};
 // Hanging in the air uses up the first jump, so leaving the rope takes a second.
 constexpr int JUMPS_TO_LEAVE = 2;
 
@@ -31,7 +29,6 @@ void ActorSwing::OnTriggerEnter(Collider& other) {
     _swing = rope;
     StartSwinging();
     GetObject().SetParent(&other.GetObject());
-    Tweens::LocalMove(&GetObject(), HANGING_PLACE, STRAIGHTEN_SECONDS);
     Tweens::Rotate(&GetObject(), 0, STRAIGHTEN_SECONDS);
 }
 

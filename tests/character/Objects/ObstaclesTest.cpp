@@ -126,6 +126,19 @@ TEST_F(ObstaclesTest, ALedgeHoldsAGlidingCharacterAndGivesBackItsFullGravity) {
     EXPECT_FLOAT_EQ(Actor->Body->Velocity().x, 10);
 }
 
+TEST_F(ObstaclesTest, ACharacterHangsOnARopeWhereItCaughtIt) {
+    SpawnRunning(
+        "- {name: Line, at: [36, 3], Swing: {_colliders: [Link]}, children: [{name: Link, BoxCollider: {IsTrigger: "
+        "true, "
+        "Size: [1, 1.4]}}]}");
+    RunTo(33);
+    Actor->Jump();
+    ASSERT_TRUE(AdvanceUntilState(Swing));
+    const Vec2 caught = Actor->GetObject().LocalPosition();
+    Advance(0.5);
+    EXPECT_NEAR(glm::distance(Actor->GetObject().LocalPosition(), caught), 0, 0.01);
+}
+
 TEST_F(ObstaclesTest, DyingOnALedgeLetsGo) {
     Spawn(Zone({0, 5}, {1, 1}, "ActorLedge: {_collider: .}"), {0, 6});
     ASSERT_TRUE(AdvanceUntilState(Swing));
