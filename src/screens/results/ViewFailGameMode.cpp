@@ -26,7 +26,6 @@ void ViewFailGameMode::Describe(Type<ViewFailGameMode>& type) {
         .Field("_continueButton", &ViewFailGameMode::_continueButton, Required)
         .Field("_continueRays", &ViewFailGameMode::_continueRays)
         .Field("_pricePanel", &ViewFailGameMode::_pricePanel)
-        .Field("_alternatives", &ViewFailGameMode::_alternatives)
         .Field("_continueCurrency", &ViewFailGameMode::_continueCurrency, Required)
         .Field("_continueCostPerTime", &ViewFailGameMode::_continueCostPerTime, Required)
         .Field("_imgCurrencyContinue", &ViewFailGameMode::_imgCurrencyContinue, Required)
@@ -56,7 +55,6 @@ void ViewFailGameMode::OnSetup() {
     const bool canBuy = CanContinue() && held >= _cost;
     _continueButton->Interactable = canBuy;
     Extensions::SetActive({_continueRays, _pricePanel}, canBuy);
-    Extensions::SetActive(_alternatives, CanContinue());
     WriteAmount(*_txtCurrencyCurrent, held);
     WriteAmount(*_txtCurrencyContinue, _cost);
     Sprite* icon = _continueCurrency->Icon();

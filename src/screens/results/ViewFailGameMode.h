@@ -40,8 +40,6 @@ private:
     Ref<Button> _continueButton;
     Ref<Object> _continueRays;
     Ref<Object> _pricePanel;
-    // Other ways to continue, which are of no use either when CanContinue is false.
-    Ref<Object> _alternatives;
     Ref<ValueInt> _continueCostPerTime;
     Ref<Image> _imgCurrencyContinue;
     Ref<Text> _txtCurrencyContinue;

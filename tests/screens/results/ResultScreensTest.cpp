@@ -1,6 +1,8 @@
 #include "engine/animation/Tweens.h"
+#include "engine/ui/Button.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Values/ScriptableValue.h"
+#include "screens/results/ViewFail.h"
 #include "screens/results/ViewFailGameModeStory.h"
 #include "screens/results/ViewWinPhaseFruit.h"
 #include "screens/results/ViewWinPhaseTime.h"
@@ -70,6 +72,16 @@ TEST_F(ResultScreensTest, AGoldenLevelsFruitIsTakenOnceAndGivenBackOnce) {
     EXPECT_EQ(Held("Fruit"), 7);
     reopen();
     EXPECT_EQ(Held("Fruit"), 7);
+}
+
+TEST_F(ResultScreensTest, BeforeACheckpointTheBoughtContinueIsHeldBackButTheAdIsOffered) {
+    Begin();
+    Add("Fail");
+    Play();
+    Gain("Crystal", 99);
+    Find<ViewFail>().OnSetup();
+    EXPECT_FALSE(Find<Button>("Continue").Interactable);
+    EXPECT_TRUE(Find("ContinueWithAd").IsActiveSelf());
 }
 
 } // namespace
