@@ -4,7 +4,7 @@
 
 namespace bb {
 
-// Switches the character off a while after the level has ended.
+// Switches the character off a while after the level has ended, and at once when the level is left.
 class ActorLevelComplete final : public Component {
 private:
     void OnWake() override;
