@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,10 @@ constexpr auto KNOWN_WORDS = std::to_array<std::string_view>(
 // Leaves room for the sum of the layers, which sox would clip at full scale.
 constexpr float LAYER_GAIN = 0.2f;
 
+// The shapes that sox plays as a constant at full scale when they fall in a smooth exponential sweep ("880/110").
+constexpr auto SHAPES_THAT_CANNOT_FALL_SMOOTHLY =
+    std::to_array<std::string_view>({"square", "triangle", "sawtooth", "trapezium", "exp"});
+
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
     return {std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
@@ -37,6 +42,31 @@ void RejectUnknownWords(const std::vector<std::string>& words, int line) {
     }
 }
 
+bool FallsSmoothly(const std::string& word) {
+    char* slash = nullptr;
+    const double from = std::strtod(word.c_str(), &slash);
+    if (slash == word.c_str() || *slash != '/') {
+        return false;
+    }
+    char* end = nullptr;
+    const double to = std::strtod(slash + 1, &end);
+    return end != slash + 1 && *end == '\0' && to < from;
+}
+
+// Gives those shapes the stepped exponential sweep ("880-110") instead, which falls as written.
+std::vector<std::string> WithFallingSweepsThatSound(std::vector<std::string> words) {
+    bool cannotFallSmoothly = false;
+    for (std::string& word : words) {
+        if (std::isalpha(static_cast<unsigned char>(word.front()))) {
+            cannotFallSmoothly =
+                std::ranges::find(SHAPES_THAT_CANNOT_FALL_SMOOTHLY, word) != SHAPES_THAT_CANNOT_FALL_SMOOTHLY.end();
+        } else if (cannotFallSmoothly && FallsSmoothly(word)) {
+            word[word.find('/')] = '-';
+        }
+    }
+    return words;
+}
+
 void ApplyStep(RenderedSound& result, const std::vector<std::string>& words, const SoundWorkshop& workshop, int line) {
     const std::string& step = words.front();
     const std::vector<std::string> arguments(words.begin() + 1, words.end());
@@ -47,7 +77,7 @@ void ApplyStep(RenderedSound& result, const std::vector<std::string>& words, con
     }
 
     if (step == "synth") {
-        Wave layer = workshop.ApplyEffects({}, words, line);
+        Wave layer = workshop.ApplyEffects({}, WithFallingSweepsThatSound(words), line);
         layer.Amplify(LAYER_GAIN);
         result.Sound.Add(layer);
     } else if (result.Sound.Samples.empty()) {

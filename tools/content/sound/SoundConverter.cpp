@@ -1,7 +1,9 @@
 #include "SoundConverter.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Loudness.h"
 #include "SoundError.h"
 #include "SoundSources.h"
 
@@ -9,23 +11,15 @@ namespace bb {
 
 namespace {
 
-// The root mean square that the loudest stretch of a sound is given.
-struct LoudnessTarget {
-    double WindowSeconds;
-    float Level;
-};
-
-constexpr LoudnessTarget LOOP_LOUDNESS{3, 0.11f};
-constexpr LoudnessTarget ONE_SHOT_LOUDNESS{0.1, 0.18f};
 constexpr float HIGHEST_PEAK = 0.9f;
-constexpr float SILENCE = 1e-5f;
 
-void Normalise(Wave& wave, LoudnessTarget target) {
-    const float peak = wave.Peak();
-    if (peak < SILENCE) {
+void Normalise(Wave& wave) {
+    const double loudness = HeardLoudness(wave);
+    if (!(loudness > INAUDIBLE_LOUDNESS)) {
         throw SoundError("the sound is silent");
     }
-    wave.Amplify(std::min(target.Level / wave.Loudness(target.WindowSeconds), HIGHEST_PEAK / peak));
+    const auto gain = static_cast<float>(std::pow(10, (STANDARD_LOUDNESS - loudness) / 20));
+    wave.Amplify(std::min(gain, HIGHEST_PEAK / wave.Peak()));
 }
 
 } // namespace
@@ -34,12 +28,11 @@ double ConvertSound(const std::string& sourcePath, const std::string& outputPath
     const SoundWorkshop workshop;
     const auto render = sourcePath.ends_with(".abc") ? RenderTune : RenderRecipe;
     auto [wave, loops] = render(sourcePath, workshop);
-    if (loops) {
-        Normalise(wave, {std::min(wave.Seconds(), LOOP_LOUDNESS.WindowSeconds), LOOP_LOUDNESS.Level});
-    } else {
+    wave.Centre(loops);
+    if (!loops) {
         wave.TrimTail();
-        Normalise(wave, ONE_SHOT_LOUDNESS);
     }
+    Normalise(wave);
     workshop.Encode(wave, outputPath);
     return wave.Seconds();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "SoundError.h"
 
@@ -11,7 +12,10 @@ namespace bb {
 namespace {
 
 constexpr float INAUDIBLE_SHARE_OF_PEAK = 0.004f;
+constexpr double OPENING_FADE_SECONDS = 0.002;
 constexpr double CLOSING_FADE_SECONDS = 0.005;
+// Below the lowest note that is played, and quick enough to bring a short sound back to the centre within it.
+constexpr double CENTRING_CORNER_HERTZ = 20;
 
 } // namespace
 
@@ -61,6 +65,25 @@ void Wave::MixDownToMono() {
     Channels = 1;
 }
 
+void Wave::Centre(bool repeats) {
+    const double keep = std::exp(-2 * std::numbers::pi * CENTRING_CORNER_HERTZ / RATE);
+    const auto channels = static_cast<size_t>(Channels);
+    for (size_t channel = 0; channel < channels && channel < Samples.size(); ++channel) {
+        // A repeating sound is filtered twice over, and the first pass only settles the filter.
+        double input = repeats ? Samples[Samples.size() - channels + channel] : 0;
+        double output = 0;
+        for (int pass = repeats ? 0 : 1; pass < 2; ++pass) {
+            for (size_t i = channel; i < Samples.size(); i += channels) {
+                output = Samples[i] - input + keep * output;
+                input = Samples[i];
+                if (pass == 1) {
+                    Samples[i] = static_cast<float>(output);
+                }
+            }
+        }
+    }
+}
+
 void Wave::TrimTail() {
     const float inaudible = Peak() * INAUDIBLE_SHARE_OF_PEAK;
     while (!Samples.empty() && std::abs(Samples.back()) <= inaudible) {
@@ -68,9 +91,13 @@ void Wave::TrimTail() {
     }
     Samples.resize(Samples.size() - Samples.size() % static_cast<size_t>(Channels));
 
-    const size_t fade = std::min(Samples.size(), SamplesIn(CLOSING_FADE_SECONDS));
-    for (size_t i = 0; i < fade; ++i) {
-        Samples[Samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    const size_t opening = std::min(Samples.size(), SamplesIn(OPENING_FADE_SECONDS));
+    for (size_t i = 0; i < opening; ++i) {
+        Samples[i] *= static_cast<float>(i) / static_cast<float>(opening);
+    }
+    const size_t closing = std::min(Samples.size(), SamplesIn(CLOSING_FADE_SECONDS));
+    for (size_t i = 0; i < closing; ++i) {
+        Samples[Samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(closing);
     }
 }
 
@@ -90,19 +117,6 @@ void Wave::CrossFadeTail(double seconds) {
         Samples[i] = Samples[i] * std::sqrt(share) + Samples[length + i] * std::sqrt(1 - share);
     }
     Samples.resize(length);
-}
-
-float Wave::Loudness(double windowSeconds) const {
-    const size_t window = std::max<size_t>(1, SamplesIn(windowSeconds));
-    const float* samples = Samples.data();
-    double energy = 0;
-    double loudest = 0;
-    for (size_t i = 0, count = Samples.size(); i < count; ++i) {
-        const double leaving = i >= window ? samples[i - window] : 0;
-        energy += static_cast<double>(samples[i]) * samples[i] - leaving * leaving;
-        loudest = std::max(loudest, energy);
-    }
-    return static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
 }
 
 float Wave::Peak() const {

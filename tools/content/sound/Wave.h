@@ -23,7 +23,12 @@ struct Wave {
     void Add(const Wave& other);
     void MixDownToMono();
 
-    // Cuts the inaudible end off and fades the last moment, so that the sound ends without a click.
+    // Takes away an offset from the centre, and eases off what lies below hearing, without a jump at either end: a
+    // sound that repeats is filtered as it is heard, its end running on into its start.
+    void Centre(bool repeats);
+
+    // Cuts the inaudible end off and fades the first and last moments, so that the sound starts and ends without a
+    // click.
     void TrimTail();
 
     // Cuts the sound to a length and lays what rings on after it over the start, as it is heard when repeated.
@@ -32,8 +37,6 @@ struct Wave {
     // Cuts a continuous sound to a length and cross-fades what follows into the start.
     void CrossFadeTail(double seconds);
 
-    // The root mean square of the loudest stretch of that length, and the highest sample.
-    float Loudness(double windowSeconds) const;
     float Peak() const;
 
     void Amplify(float gain);
