@@ -38,6 +38,20 @@ TEST(TextLayout, WrapsAtSpacesAndShrinksRatherThanCutAWord) {
     EXPECT_EQ(hopeless.LineCount(), 5);
 }
 
+TEST(TextLayout, BreaksIntoEvenLinesRatherThanLeaveAWordAlone) {
+    const float width = TextLayout("Tap something to try it", {}).Size().x;
+    const TextLayout wrapped("Tap something to try it on!", {}, {width * 1.02f, 500});
+    ASSERT_EQ(wrapped.LineCount(), 2);
+    EXPECT_TRUE(wrapped.Fits());
+    // Greedy wrapping would leave "on!" alone below a line as wide as the box.
+    EXPECT_LT(wrapped.Size().x, width * 0.7f);
+
+    // Lines that a word longer than the box already spills stay as they are.
+    const TextLayout spilt("berry berries", {}, {TextLayout("berry", {}).Size().x, 500});
+    EXPECT_FALSE(spilt.Fits());
+    EXPECT_EQ(spilt.LineCount(), 3);
+}
+
 using WorldTextTest = EngineTest;
 
 TEST_F(WorldTextTest, DrawsColouredLettersInsideTheirOutline) {

@@ -16,6 +16,8 @@ constexpr float BOLD_SWELL = 0.022f;
 constexpr float SHRINK_STEP = 0.95f;
 // A box that was measured from the text must hold it again, whatever the rounding.
 constexpr float SLACK = 1.001f;
+// Halvings of the width that even the lines of a wrapped text out.
+constexpr int BALANCE_STEPS = 12;
 
 // How much of the spare room goes before the text: none, half or all, in the order of either enum.
 template <class Alignment>
@@ -36,6 +38,23 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     while (!_fits && style.MinSize > 0 && _fontSize > style.MinSize) {
         Arrange(std::max(style.MinSize, _fontSize * SHRINK_STEP), box * SLACK);
     }
+    Balance(box * SLACK);
+}
+
+void TextLayout::Balance(Vec2 box) {
+    // The narrowest width that keeps as many lines, so that no word is left alone on the last line.
+    const std::size_t count = _lines.size();
+    if (!_style.Wrap || !_fits || count < 2 || box.x >= UNBOUNDED) {
+        return;
+    }
+    float fits = box.x;
+    float spills = 0;
+    for (int step = 0; step < BALANCE_STEPS; ++step) {
+        const float width = (fits + spills) / 2;
+        Arrange(_fontSize, {width, box.y});
+        (_fits && _lines.size() == count ? fits : spills) = width;
+    }
+    Arrange(_fontSize, {fits, box.y});
 }
 
 Vec2 TextLayout::Size() const {

@@ -34,7 +34,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// A text broken into lines for a box. Making one rasterises nothing; keep it until the text, style or box changes.
+// A text broken into lines for a box, as evenly as its number of lines allows. Making one rasterises nothing; keep
+// it until the text, style or box changes.
 class TextLayout {
 public:
     // A side of a box that sets no limit.
@@ -63,6 +64,7 @@ private:
     };
 
     void Arrange(float fontSize, Vec2 box);
+    void Balance(Vec2 box);
     Line TakeLine(std::size_t& next, float maxWidth);
     float Advance(const StyledLetter& letter) const;
     void DrawLetters(DrawList& list, const Rect& box, Color color, float outline) const;
