@@ -26,7 +26,7 @@ void FrameLoop::Reset() {
         const auto phase = static_cast<Phase>(i);
         defaultLoop.SubSteps.push_back({EnumName(phase), phase, nullptr, {}});
     }
-    Add(Phase::Clock, "Game time", &Time::AdvanceGameTime);
+    Add(Phase::GameTime, "Game time", &Time::AdvanceGameTime);
     Add(Phase::Tasks, "Resume tasks", &TaskState::ResumeDue);
 }
 

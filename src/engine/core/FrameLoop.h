@@ -11,6 +11,8 @@ namespace bb {
 enum class Phase {
     Clock,
     Input,
+    // Game time moves here, after input, so that a change of time scale made by input counts from this frame.
+    GameTime,
     Content,
     FirstFrames,
     // Runs once for every fixed step that is due: the components' steps, then physics and its contacts.

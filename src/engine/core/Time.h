@@ -4,7 +4,8 @@
 
 namespace bb {
 
-// The game's clocks. They move only between frames, by whatever the host says has passed.
+// The game's clocks. They move once a frame, by whatever the host says has passed: real time first, game time once
+// input has been read.
 class Time {
 public:
     static constexpr float FIXED_STEP = 0.02f;
@@ -19,7 +20,8 @@ public:
     static std::uint64_t Frame() { return _frame; }
 
     static float Scale() { return _scale; }
-    // Takes effect from the next frame. A negative scale counts as 0.
+    // Game time of this frame follows it when it is set by input, and of the next frame otherwise. A negative scale
+    // counts as 0.
     static void SetScale(float scale);
 
     // How far game time is past the last fixed step, from 0 to 1.

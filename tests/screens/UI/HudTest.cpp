@@ -1,5 +1,7 @@
+#include "character/Actor/ActorControllerSettings.h"
 #include "character/Input/InputManager.h"
 #include "engine/device/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,13 +22,21 @@ namespace {
 
 class HudTest : public LevelTest {
 protected:
-    void PlayWith(const std::string& objects = "") {
-        Begin(objects);
+    void PlayWith(const std::string& objects = "", const std::string& assets = "") {
+        Begin(objects, assets);
         Load(R"([{ScreenGraph: {Edges: [{On: Game Play, To: [Gameplay]}, {On: Pause, To: [Gameplay, Pause]},
                                         {On: Resume, To: [Gameplay]}]}},
                  {use: ScreenCanvas, name: Views, children: [{use: Gameplay, with: {Hearts: }}, {use: Pause}]}])");
         Frames(2);
         Play();
+    }
+
+    // Through the screen, as a finger would.
+    void TapOn(std::string_view name) {
+        Input::QueuePress(Find(name).Position());
+        Frame();
+        Input::QueueRelease();
+        Frame();
     }
 
     static PopupTutorial& Lesson() { return *Ref(Popup::Open("Tutorial")->GetObject().Get<PopupTutorial>()); }
@@ -49,6 +59,25 @@ TEST_F(HudTest, PauseHoldsTimeInputAndBodiesAndListenersHaveTheLastWord) {
     EXPECT_TRUE(InputManager::Active);
     EXPECT_TRUE(Find<Body>("Rock").Simulated());
     EXPECT_EQ(Find<Body>("Rock").Velocity(), velocity);
+}
+
+TEST_F(HudTest, APauseFromTheScreenCostsTheRunNeitherItsSprintNorItsDistance) {
+    PlayWith("", "Sprint: {type: ActorControllerSettingsOverride, SpeedUpDuration: 1, SpeedUpMultiplier: 1.5}");
+    FindAsset<ActorControllerSettings>("ActorSettings")
+        .SetActorControllerSettingsOverride(&FindAsset<ActorControllerSettingsOverride>("Sprint"), nullptr);
+    Advance(2);
+    ASSERT_EQ(Actor().State(), ActorState::Sprint);
+    const double began = Time::Now();
+    const float x = Actor().Position().x;
+    const float speed = Actor().Body->Velocity().x;
+
+    TapOn("PauseButton");
+    Advance(5);
+    ASSERT_EQ(Time::Scale(), 0);
+    TapOn("Resume");
+    Advance(1);
+    EXPECT_EQ(Actor().State(), ActorState::Sprint);
+    EXPECT_NEAR(Actor().Position().x - x, speed * (Time::Now() - began), speed / 60);
 }
 
 TEST_F(HudTest, ALessonFreezesTheCharacterAndForbidsPausingUntilItIsHidden) {
