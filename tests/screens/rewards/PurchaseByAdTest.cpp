@@ -1,5 +1,6 @@
 #include "engine/core/Calendar.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Game/GameManager.h"
 #include "foundation/Possession/PossessionManager.h"
@@ -34,6 +35,9 @@ TEST_F(PurchaseByAdTest, ButtonsShareOneDailyLimitThatEndsAtLocalMidnight) {
         {use: BlankButton, name: Small, at: [0, 100], ButtonPurchaseByAd: {_info: Jam, _amount: 1, _watchedKey: Key, _maxPerDay: Most}},
         {use: BlankButton, name: Large, ButtonPurchaseByAd: {_info: Jam, _amount: 10, _watchedKey: Key, _maxPerDay: Most}}]}])");
     EXPECT_EQ(TapBoth(), 12);
+    // The small button used up the day: the large one, last refreshed by its own ad, must not go on offering one.
+    Advance(0.2);
+    EXPECT_FALSE(Find<Button>("Large").Interactable);
     EXPECT_EQ(Preferences::GetString("IAPAdLastDay"), "-8584527736854775808");
     EXPECT_EQ(TapBoth(), 0);
     Calendar::Skip(3600);
