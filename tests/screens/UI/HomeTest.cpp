@@ -1,16 +1,40 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/View.h"
 #include "foundation/Game/GameManager.h"
 #include "support/ScreenTest.h"
 
 namespace bb {
 namespace {
 
-class HomeTest : public ScreenTest {};
+class HomeTest : public ScreenTest {
+protected:
+    void LoadHome() {
+        Load(R"([{use: Inventory}, {use: Cosmetics}, {use: Game, GameflowManager: null},
+                 {SaveManager: {_savables: [Inventory, Cosmetics]}}, {use: ScreenCanvas, children: [{use: Home}]}])");
+    }
+};
+
+TEST_F(HomeTest, ATapChoosesItsCharacterOnlyWhenThePointerMovedAPixelAtMost) {
+    LoadHome();
+    Frame();
+    View::Find("Home")->Show(true);
+    const struct {
+        float Moved;
+        bool Chooses;
+    } taps[] = {{0, true}, {1, true}, {2, false}, {80, false}};
+    for (const auto& [moved, chooses] : taps) {
+        Find<GameManager>().ChangeSelectedActorIndex(0);
+        Advance(1);
+        const Vec2 at = RectTransform::Of(Find("Yuffa")).WorldRect().Centre();
+        Drag(at, at + Vec2(0, moved), 2);
+        Advance(1);
+        EXPECT_EQ(Find<GameManager>().SelectedActorIndex() == 1, chooses) << moved;
+    }
+}
 
 TEST_F(HomeTest, NoNamePlateGoesUnderTheButtonsWhoeverIsChosen) {
-    Load(R"([{use: Inventory}, {use: Cosmetics}, {use: Game, GameflowManager: null},
-             {SaveManager: {_savables: [Inventory, Cosmetics]}}, {use: ScreenCanvas, children: [{use: Home}]}])");
+    LoadHome();
     const struct {
         int Width, Height;
     } sizes[] = {{1024, 768}, {1280, 720}, {1600, 720}};

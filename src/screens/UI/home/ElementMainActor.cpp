@@ -20,6 +20,8 @@ namespace bb {
 namespace {
 
 constexpr int WAKE_ORDER = 99;
+// Pixels that a tap may move and still choose.
+constexpr float TAP_SLOP = 1;
 constexpr std::string_view IDLE_CALL = "ResetAnimationToMenu";
 constexpr Jiggler::Options SELECTION_JIGGLE{.DurationScale = 0.4f, .AnimationScale = 0.5f};
 
@@ -76,8 +78,15 @@ void ElementMainActor::OnEnable() {
     }
 }
 
-// A press that drags the strip never arrives here.
-void ElementMainActor::OnPointerClick(const PointerEvent&) {
+void ElementMainActor::OnPointerDown(const PointerEvent& event) {
+    _tapStart = event.Position;
+}
+
+// A press that moved further was a drag of the strip.
+void ElementMainActor::OnPointerUp(const PointerEvent& event) {
+    if (glm::distance(event.Position, _tapStart) > TAP_SLOP) {
+        return;
+    }
     if (GameManager::Instance && !IsSelected()) {
         GameManager::Instance->ChangeSelectedActorIndex(_index, true);
     } else if (LockManager::Instance && LockManager::Instance->IsUnlocked(ActorInfo)) {

@@ -31,7 +31,8 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void ShowStoredLock() const;
     void ShowLock(const LockInfo& entry, bool locked) const;
     void ShowSelection(int selectedIndex);
@@ -49,6 +50,7 @@ private:
     Ref<SkeletonGraphic> _skeleton;
     AnimationRef _animationMenu;
     AnimationRef _animationSelect;
+    Vec2 _tapStart{};
     int _index = 0;
 };
 
