@@ -23,9 +23,16 @@ void EndlessChunkContent::Content::Describe(Type<Content>& type) {
 }
 
 void EndlessChunkContent::Content::Init() {
-    _initialPositions.clear();
-    for (const Object* object : _gos) {
-        _initialPositions.push_back(object ? object->LocalPosition() : Vec2{});
+    _initialPositions.assign(_gos.size(), Vec2{});
+    for (int i = 0; i < std::ssize(_gos); ++i) {
+        InitGO(i);
+    }
+}
+
+// An absent object keeps a zero position.
+void EndlessChunkContent::Content::InitGO(int index) {
+    if (const Object* object = _gos[index]) {
+        _initialPositions[index] = object->LocalPosition();
     }
 }
 

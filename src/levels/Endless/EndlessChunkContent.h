@@ -16,6 +16,8 @@ public:
         static void Describe(Type<Content>& type);
 
         void Init();
+        // Remembers where one of the objects stands, to put it back there each time it shows.
+        void InitGO(int index);
         void Enable() const;
 
     private:
