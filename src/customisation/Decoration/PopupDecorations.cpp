@@ -14,7 +14,8 @@ namespace bb {
 
 void PopupDecorations::Describe(Type<PopupDecorations>& type) {
     using Self = PopupDecorations;
-    type.Field("_popup", &Self::_popup, Required)
+    type.Field("_showLocked", &Self::_showLocked)
+        .Field("_popup", &Self::_popup, Required)
         .Field("_decorElement", &Self::_decorElement, Required)
         .Field("_decorParent", &Self::_decorParent, Required)
         .Field("_setElement", &Self::_setElement, Required)

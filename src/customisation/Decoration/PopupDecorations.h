@@ -36,6 +36,8 @@ private:
     void SelectSetSecured(SetInfo& set);
     void LoadDecorations(const SetInfo& set);
 
+    // Read by nothing: the picker lists only what the player has.
+    bool _showLocked = false;
     Ref<Popup> _popup;
     Ref<ElementDecoration> _decorElement;
     Ref<Object> _decorParent;

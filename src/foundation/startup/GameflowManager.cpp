@@ -96,7 +96,7 @@ bool GameflowManager::ShouldShowWip(const LevelInfo* level) const {
     return level && level == (Device::IsDebugBuild() ? _showWIPPopupDev : _showWIPPopup).Get();
 }
 
-int GameflowManager::TutorialHandAmount() const {
+int GameflowManager::_tutorialHandAmount() const {
     return PossessionManager::Held(TutorialHand);
 }
 

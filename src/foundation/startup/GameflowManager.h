@@ -28,7 +28,8 @@ public:
     bool ShouldReturnToMainScreen(const LevelInfo* level) const;
     // Whether the level shows the work-in-progress popup in this kind of build.
     bool ShouldShowWip(const LevelInfo* level) const;
-    int TutorialHandAmount() const;
+    // The amount held of the tutorial hand's help. Nothing asks for it.
+    int _tutorialHandAmount() const;
     bool HasChosenFirstScreen() const { return _hasChosenFirstScreen; }
     void StartStoryMode();
     // The home view has been shown.

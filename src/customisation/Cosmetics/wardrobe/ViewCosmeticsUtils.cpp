@@ -69,6 +69,7 @@ void ViewCosmeticsUtils::Describe(Type<ViewCosmeticsUtils>& type) {
         .Field("_parent", &ViewCosmeticsUtils::_parent, Required)
         .Field("_skeleton", &ViewCosmeticsUtils::_skeleton, Required)
         .Field("_collectionTag", &ViewCosmeticsUtils::_collectionTag, Required)
+        .Field("_allCollections", &ViewCosmeticsUtils::_allCollections)
         .Field("_ratioMinMax", &ViewCosmeticsUtils::_ratioMinMax)
         .Field("_sizeMinMax", &ViewCosmeticsUtils::_sizeMinMax)
         .Field("_filterTag", &ViewCosmeticsUtils::_filterTag);

@@ -49,6 +49,8 @@ private:
     Ref<SkeletonGraphic> _skeleton;
     // The tag that stands for the outfits.
     Ref<ScriptableTag> _collectionTag;
+    // The outfits, for the editor's sake: the grid lists those of the cosmetics manager.
+    Ref<CosmeticsInfoCollections> _allCollections;
     // A cell's width runs over its range as the screen's shape runs over its own.
     Vec2 _ratioMinMax{1.3f, 2.3f};
     Vec2 _sizeMinMax{200, 300};
