@@ -44,7 +44,11 @@ bool SaveSystem::Load(ISavable& savable) {
     Guarded(nullptr, [&] { loaded = text && savable.Load(*text); });
     if (!loaded) {
         Log::Error("Couldn't load Saves!");
-        Files::KeepDamagedCopy(path);
+        if (Files::KeepDamagedCopy(path)) {
+            Log::Error("{0} is damaged and has been set aside as {0}.damaged.", path);
+        } else {
+            Log::Error("{} is damaged and could not be set aside.", path);
+        }
         return false;
     }
     Log("LOADED: <b>" + savable.UniqueID() + "</b>", *text);

@@ -29,8 +29,12 @@ std::string FilePath() {
 // Best first.
 std::vector<StoredScore> ReadScores() {
     std::vector<StoredScore> scores;
+    if (!Files::Exists(FilePath())) {
+        return scores;
+    }
+    // What is there but cannot be read, such as a folder, would fail every report in the same way.
     const std::optional<std::string> text = Files::Read(FilePath());
-    if (text && !Json::Fill(*text, scores)) {
+    if (!text || !Json::Fill(*text, scores)) {
         Log::Error("{} is damaged and has been set aside.", FilePath());
         Files::KeepDamagedCopy(FilePath());
     }
