@@ -38,7 +38,7 @@
 #include "character/Pickups/CurrencyPickup.h"
 #include "character/Pickups/CurrencyPickupSaved.h"
 #include "character/Pickups/PickupCustomSprites.h"
-#include "character/Pickups/SavedPickupKeys.h"
+#include "character/Pickups/PickupKeys.h"
 #include "character/Pickups/TokenPickup.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -61,7 +61,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CheckpointTriggerEvent>().Add<CheckpointTriggerPosition>();
 
     types.Add<TokenPickup>().Add<CurrencyPickup>().Add<SavedPickup>().Add<CurrencyPickupSaved>();
-    types.Add<CollectiblePickup>().Add<PickupCustomSprites>().Add<SavedPickupKeys>();
+    types.Add<CollectiblePickup>().Add<PickupCustomSprites>().AddSceneStep(&GivePickupKeys);
 }
 
 } // namespace bb

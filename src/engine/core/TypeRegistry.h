@@ -4,10 +4,13 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/Type.h"
 
 namespace bb {
+
+class Data;
 
 // The components and assets that content can name.
 class TypeRegistry {
@@ -28,6 +31,15 @@ public:
         return *this;
     }
 
+    // Finishes a scene as it is made from its source, the way its editor would: it is given the scene's objects as
+    // written out, before anything is built from them, and never runs in a game that plays from bundles.
+    using SceneStep = void (*)(Data& objects);
+    TypeRegistry& AddSceneStep(SceneStep step) {
+        _sceneSteps.push_back(step);
+        return *this;
+    }
+    const std::vector<SceneStep>& SceneSteps() const { return _sceneSteps; }
+
     const TypeInfo* Find(std::string_view name) const;
     // The description of the object's exact type, if that is registered.
     const TypeInfo* Of(const Tracked& object) const;
@@ -40,6 +52,7 @@ private:
     ByName _byName;
     std::map<std::type_index, const TypeInfo*> _byType;
     std::set<std::string, std::less<>> _forCode;
+    std::vector<SceneStep> _sceneSteps;
 };
 
 } // namespace bb

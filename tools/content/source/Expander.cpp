@@ -11,6 +11,7 @@
 #include "content/source/Merge.h"
 #include "content/source/Parameters.h"
 #include "content/source/SourceError.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace bb {
 namespace {
@@ -82,7 +83,11 @@ void OverrideComponent(Data& object, const std::string& key, Data fields) {
 Data Expander::Entry(const EntryId& id, const Definition& definition) {
     _depth = 0;
     if (id.first == EntryKind::Scene) {
-        return Objects(definition.Written);
+        Data objects = Objects(definition.Written);
+        for (const TypeRegistry::SceneStep step : TypeRegistry::Shared().SceneSteps()) {
+            step(objects);
+        }
+        return objects;
     }
     if (!definition.IsTemplate) {
         return Asset(definition.Written);
