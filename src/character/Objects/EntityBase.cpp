@@ -16,8 +16,7 @@ void EntityBase::Describe(Type<EntityBase>& type) {
 void EntityController::Describe(Type<EntityController>& type) {
     type.Base<EntityBase>()
         .Field("_walkSpeed", &EntityController::_walkSpeed)
-        .Field("_activatingDistance", &EntityController::_activatingDistance)
-        .Action("SetCanWalk", +[](EntityController& walker, bool can) { walker.CanWalk = can; });
+        .Field("_activatingDistance", &EntityController::_activatingDistance);
 }
 
 void EntityController::StopBeaten() {

@@ -49,7 +49,6 @@ void ActorCosmetics::Describe(Type<ActorCosmetics>& type) {
     type.Field("LiveUpdate", &ActorCosmetics::LiveUpdate)
         .Field("_actorInfo", &ActorCosmetics::_actorInfo)
         .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos)
-        .Action("ChangeActorInfo", &ActorCosmetics::ChangeActorInfo)
         .Action("DressAgain", +[](ActorCosmetics& self) { self.ChangeCosmetics(self._shown); });
 }
 

@@ -18,8 +18,7 @@ void BootIntroUI::Describe(Type<BootIntroUI>& type) {
     type.Field("_playable", &BootIntroUI::_playable, Required)
         .Field("_brownOverlay", &BootIntroUI::_brownOverlay, Required)
         .Field("_transitionAudio", &BootIntroUI::_transitionAudio)
-        .Action("End", &BootIntroUI::End)
-        .Action("FadeAndEnd", &BootIntroUI::FadeAndEnd);
+        .Action("End", &BootIntroUI::End);
 }
 
 void BootIntroUI::OnWake() {

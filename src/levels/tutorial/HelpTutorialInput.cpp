@@ -54,7 +54,7 @@ void HelpTutorialInput::Describe(Type<HelpTutorialInput>& type) {
         .Field("_onLocked", &HelpTutorialInput::_onLocked)
         .Field("_onUnlocked", &HelpTutorialInput::_onUnlocked)
         .Field("_modules", &HelpTutorialInput::_modules)
-        .Action("SetActiveControl", &HelpTutorialInput::SetActive)
+        .Action("SetActive", &HelpTutorialInput::SetActive)
         .Action("SetActiveJump", &HelpTutorialInput::SetActiveJump)
         .Action("SetActiveSlide", &HelpTutorialInput::SetActiveSlide)
         .Action("SetActiveGlide", &HelpTutorialInput::SetActiveGlide)
