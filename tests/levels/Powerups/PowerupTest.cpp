@@ -3,12 +3,14 @@
 #include "character/Actor/ActorController.h"
 #include "character/Input/ActorInput.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiQueries.h"
 #include "foundation/Game/GameManager.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "screens/UI/hud/ViewPause.h"
@@ -87,6 +89,34 @@ TEST_F(PowerupTest, ButtonsChangeSidesForTheLeftHand) {
     const auto& first = Find<RectTransform>("FirstSlot");
     EXPECT_EQ(first.AnchorMin(), Vec2(1, 0));
     EXPECT_NEAR(first.AnchoredPosition().x, -76, 0.01f);
+}
+
+// With gestures on, the press on a powerup's button belongs to the button: the character does not jump as well.
+TEST_F(PowerupTest, APressOnAButtonIsNoTap) {
+    BeginWithPowerups();
+    Give("MagnetPowerup", 1);
+    Manager().Equip(Powerup("Magnet"));
+    Find("FirstSlot").SetActive(false);
+    Find("FirstSlot").SetActive(true);
+    Actor().Get<ActorInput>()->Active = true;
+    // Until the loading cover has gone.
+    Advance(1);
+    int jumps = 0;
+    Actor().OnJump.Add(this, [&jumps] { ++jumps; });
+    const auto tap = [this](Vec2 point) {
+        Input::QueuePress(point);
+        Frame();
+        Input::QueueRelease();
+        Advance(0.5);
+    };
+    const std::vector<TapTarget> targets = UiQueries::Tappable();
+    const auto button = std::ranges::find(targets, "FirstPowerup", &TapTarget::Name);
+    ASSERT_NE(button, targets.end());
+    tap(button->Point);
+    EXPECT_EQ(Manager().Activated(), Powerup("Magnet"));
+    EXPECT_EQ(jumps, 0);
+    tap(button->Point + Vec2(0, 300));
+    EXPECT_EQ(jumps, 1);
 }
 
 TEST_F(PowerupTest, TheMerchantHoldsTheRunSellsAndFillsTheButtons) {
