@@ -48,8 +48,7 @@ std::string Listing(const Object& dressed, const ActorInfo* character, const Cos
 void ActorCosmetics::Describe(Type<ActorCosmetics>& type) {
     type.Field("LiveUpdate", &ActorCosmetics::LiveUpdate)
         .Field("_actorInfo", &ActorCosmetics::_actorInfo)
-        .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos)
-        .Action("DressAgain", +[](ActorCosmetics& self) { self.ChangeCosmetics(self._shown); });
+        .Field("_cosmeticsInfos", &ActorCosmetics::_cosmeticsInfos);
 }
 
 SkeletonData* ActorCosmetics::GetDataAsset(const ActorInfo* character) {
@@ -76,7 +75,6 @@ void ActorCosmetics::SetActorInfo(ActorInfo* character, bool force) {
 }
 
 void ActorCosmetics::ChangeCosmetics(const CosmeticsList& pieces) {
-    _shown = pieces;
     const CosmeticsManager* manager = CosmeticsManager::Instance;
     AnimatedSkeleton* skeleton = DressedSkeleton();
     if (!manager || !skeleton || !skeleton->GetData()) {

@@ -39,8 +39,6 @@ private:
 
     Ref<ActorInfo> _actorInfo;
     CosmeticsList _cosmeticsInfos;
-    // What was last put on, which differs from the saved outfit when a level forces its own.
-    CosmeticsList _shown;
 };
 
 // Dresses a skeleton on a screen.

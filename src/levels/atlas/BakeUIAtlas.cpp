@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "levels/atlas/BakedAssets.h"
 #include "levels/atlas/GraphicUtils.h"
-#include "levels/atlas/SkeletonAtlasBuilder.h"
 
 namespace bb {
 namespace {
@@ -13,10 +12,6 @@ bool IsSmall(const Texture& texture) {
 }
 
 } // namespace
-
-void BakeUIAtlas::Describe(Type<BakeUIAtlas>& type) {
-    type.Field("Graphics", &BakeUIAtlas::Graphics);
-}
 
 void BakeUIAtlas::OnFirstFrame() {
     BakedAssets::Sweep();
@@ -34,7 +29,6 @@ void BakeUIAtlas::OnFirstFrame() {
     GraphicUtils::SortLargestFirst(sprites);
     AtlassBuilder builder;
     const auto replacements = GraphicUtils::AtlassTextures(builder, sprites);
-    SkeletonAtlasBuilder::Bake(std::vector<SkeletonGraphic*>(Graphics.begin(), Graphics.end()), builder);
     builder.Complete();
     for (Image* image : images) {
         const auto found = replacements.find(image->GetSprite());

@@ -23,8 +23,8 @@ void ShareMaterial(SpriteRenderer& renderer, const std::shared_ptr<Material>& li
     BakedAssets::Keep(lit, renderer);
 }
 
-void BakeSprites(Include include) {
-    const auto renderers = Scenes::FindAll<SpriteRenderer>(include);
+void BakeSprites() {
+    const auto renderers = Scenes::FindAll<SpriteRenderer>();
     std::vector<const Sprite*> sprites;
     for (const SpriteRenderer* renderer : renderers) {
         if (renderer->GetSprite()) {
@@ -54,19 +54,14 @@ void BakeSprites(Include include) {
 
 } // namespace
 
-void BuildRuntimeAtlasesBehaviour::Describe(Type<BuildRuntimeAtlasesBehaviour>& type) {
-    type.Field("_inactiveSprites", &BuildRuntimeAtlasesBehaviour::_inactiveSprites);
-}
-
-void BuildRuntimeAtlasesBehaviour::BakeSkeletons(Include include) {
-    SkeletonAtlasBuilder::Bake(Scenes::FindAll<SkeletonAnimation>(include));
+void BuildRuntimeAtlasesBehaviour::BakeSkeletons() {
+    SkeletonAtlasBuilder::Bake(Scenes::FindAll<SkeletonAnimation>());
 }
 
 void BuildRuntimeAtlasesBehaviour::OnFirstFrame() {
     BakedAssets::Sweep();
-    const Include include = _inactiveSprites ? Include::Inactive : Include::ActiveOnly;
-    BakeSkeletons(include);
-    BakeSprites(include);
+    BakeSkeletons();
+    BakeSprites();
 }
 
 } // namespace bb

@@ -7,15 +7,10 @@ namespace bb {
 // Moves the pictures of all active skeletons and sprite renderers onto shared atlas pages, on its first frame.
 class BuildRuntimeAtlasesBehaviour final : public Component {
 public:
-    static void Describe(Type<BuildRuntimeAtlasesBehaviour>& type);
-
-    static void BakeSkeletons(Include include = Include::ActiveOnly);
+    static void BakeSkeletons();
 
 private:
     void OnFirstFrame() override;
-
-    // Also takes the sprite renderers and skeletons that wait to be switched on, as the pieces of an endless level do.
-    bool _inactiveSprites = false;
 };
 
 } // namespace bb

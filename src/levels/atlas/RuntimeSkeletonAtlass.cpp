@@ -6,9 +6,7 @@
 namespace bb {
 
 void RuntimeSkeletonAtlass::Describe(Type<RuntimeSkeletonAtlass>& type) {
-    type.Field("Animations", &RuntimeSkeletonAtlass::Animations)
-        .Field("Graphics", &RuntimeSkeletonAtlass::Graphics)
-        .Field("_onBaked", &RuntimeSkeletonAtlass::_onBaked);
+    type.Field("Animations", &RuntimeSkeletonAtlass::Animations);
 }
 
 void RuntimeSkeletonAtlass::PrepareFor(const Object& original, const Tracked& holder) {
@@ -24,8 +22,6 @@ void RuntimeSkeletonAtlass::PrepareFor(const Object& original, const Tracked& ho
 void RuntimeSkeletonAtlass::OnFirstFrame() {
     BakedAssets::Sweep();
     SkeletonAtlasBuilder::Bake(std::vector<SkeletonAnimation*>(Animations.begin(), Animations.end()));
-    SkeletonAtlasBuilder::Bake(std::vector<SkeletonGraphic*>(Graphics.begin(), Graphics.end()));
-    _onBaked();
 }
 
 } // namespace bb

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/skeleton/SkeletonAnimation.h"
-#include "engine/animation/skeleton/SkeletonGraphic.h"
 
 namespace bb {
 
@@ -14,14 +13,9 @@ public:
     static void PrepareFor(const Object& original, const Tracked& holder);
 
     std::vector<Ref<SkeletonAnimation>> Animations;
-    // Skeletons on screens; they keep their animations and skins.
-    std::vector<Ref<SkeletonGraphic>> Graphics;
 
 private:
     void OnFirstFrame() override;
-
-    // The skeletons start afresh, so whatever dressed them must do so again.
-    DesignerEvent _onBaked;
 };
 
 } // namespace bb

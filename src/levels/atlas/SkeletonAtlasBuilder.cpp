@@ -13,14 +13,6 @@ const TexturePtr& OwnTexture(const Sprite& picture) {
     return picture.Original() ? picture.Original() : picture.GetTexture();
 }
 
-void AddPictures(const Skin& skin, std::set<const Sprite*>& pictures) {
-    for (const auto& [slot, named] : skin.Attachments) {
-        for (const auto& [name, attachment] : named) {
-            pictures.insert(attachment.Picture.Get());
-        }
-    }
-}
-
 } // namespace
 
 std::map<Ref<const SkeletonData>, std::weak_ptr<SkeletonAtlasBuilder::Products>> SkeletonAtlasBuilder::_prepared;
@@ -67,36 +59,6 @@ void SkeletonAtlasBuilder::Prepare(SkeletonData& data, const Tracked& holder) {
     }
 }
 
-void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics) {
-    AtlassBuilder pages;
-    Bake(graphics, pages);
-    pages.Complete();
-}
-
-void SkeletonAtlasBuilder::Bake(std::span<SkeletonGraphic* const> graphics, AtlassBuilder& pages) {
-    SkeletonAtlasBuilder builder(pages);
-    for (const SkeletonGraphic* graphic : graphics) {
-        if (graphic && graphic->GetData()) {
-            const SkeletonData& data = *graphic->GetData();
-            AddPictures(graphic->WornSkin(), builder._wanted);
-            // What a slot shows when the worn skin has nothing for it, and what the content names as the skin that it
-            // may be dressed over again.
-            for (const Skin* skin :
-                 {data.Skins.empty() ? nullptr : &data.Skins.front(), data.FindSkin(graphic->StartingSkin())}) {
-                if (skin) {
-                    AddPictures(*skin, builder._wanted);
-                }
-            }
-        }
-    }
-    for (SkeletonGraphic* graphic : graphics) {
-        if (graphic && graphic->GetData()) {
-            graphic->UsePicturesOf(builder.GetReplacements(*graphic->GetData()));
-            BakedAssets::Keep(builder._products, *graphic);
-        }
-    }
-}
-
 bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
     return std::ranges::all_of(data.Pictures(), [](const Sprite* picture) {
         return std::max(OwnTexture(*picture)->Width(), OwnTexture(*picture)->Height()) <= MAX_PICTURE_SIDE;
@@ -106,9 +68,7 @@ bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
 SkeletonData& SkeletonAtlasBuilder::GetReplacements(SkeletonData& source) {
     const auto [entry, isNew] = _products->Replacements.try_emplace(&source);
     if (isNew && Valid(source)) {
-        entry->second = source.CopyWithPictures([this](Sprite& picture) {
-            return _wanted.empty() || _wanted.contains(&picture) ? Ref(&Place(picture)) : Ref(&picture);
-        });
+        entry->second = source.CopyWithPictures([this](Sprite& picture) { return Ref(&Place(picture)); });
     }
     return entry->second ? *entry->second : source;
 }

@@ -125,7 +125,7 @@ TEST_F(CosmeticsManagerTest, TheCharacterWearsItsListAndFollowsChanges) {
     EXPECT_EQ(Shown("club"), "wooden-cutlass");
 }
 
-TEST_F(CosmeticsManagerTest, ALevelsForcedSetStaysOnThroughTheAtlasBakeAndOnlyForThatLevel) {
+TEST_F(CosmeticsManagerTest, ALevelsForcedSetIsWornInThatLevelOnly) {
     Load(R"(
 assets:
   Fair: {type: LevelInfoWithForcedCosmeticsSet, ID: fair, _sceneReference: Track, _skySprite: biomes/bramblewood/sky,
@@ -136,33 +136,6 @@ assets:
     EXPECT_EQ(Shown("hat"), "acorn-helmet");
     Play("One");
     EXPECT_EQ(Shown("hat"), "pirate-hat");
-}
-
-TEST_F(CosmeticsManagerTest, AFigureOnAScreenStaysDressedOnItsAtlasPageWhenShownAgain) {
-    PutOn("PellikPirateHat");
-    Load(R"(
-- use: ScreenCanvas
-  RuntimeSkeletonAtlass: {Graphics: [Folk], _onBaked: {target: Folk, do: DressAgain}}
-  children:
-    - {name: Folk, SkeletonGraphic: {Skeleton: PellikSkeleton, Animation: menu-idle},
-       ActorCosmeticsForImage: {_actorInfo: Pellik}}
-)");
-    const auto hat = [] {
-        const Sprite* picture = Find<SkeletonGraphic>("Folk").PictureIn("hat");
-        const bool baked = picture && picture->GetTexture()->Name().starts_with("RuntimeGeneratedAtlass");
-        return (baked ? "baked " : "") +
-               (picture ? picture->AssetName().substr(picture->AssetName().rfind('/') + 1) : "");
-    };
-    Frame();
-    EXPECT_EQ(hat(), "baked pirate-hat");
-    Find("Folk").SetActive(false);
-    Frame();
-    Find("Folk").SetActive(true);
-    Frame();
-    EXPECT_EQ(hat(), "baked pirate-hat");
-    // Only what it wore went on the page.
-    PutOn("PellikAcornHelmet");
-    EXPECT_EQ(hat(), "acorn-helmet");
 }
 
 TEST_F(CosmeticsManagerTest, APieceThatDoesNotFitLeavesTheSkinAsItWas) {
