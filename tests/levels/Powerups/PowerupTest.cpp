@@ -13,6 +13,7 @@
 #include "engine/ui/UiQueries.h"
 #include "foundation/Game/GameManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "levels/Powerups/Merchant/EndlessMerchantPopupListHelper.h"
 #include "screens/UI/hud/ViewPause.h"
 
 namespace bb {
@@ -119,6 +120,33 @@ TEST_F(PowerupTest, APressOnAButtonIsNoTap) {
     EXPECT_EQ(jumps, 1);
 }
 
+TEST_F(PowerupTest, TheMerchantListLeavesARowInViewAloneAndScrollsOneBelowByItsOverflowAndAMargin) {
+    BeginWithPowerups("{use: Merchant, at: [12, 0]}");
+    ASSERT_TRUE(AdvanceUntil([] { return Time::Scale() == 0; }));
+    Advance(1.5);
+    ScrollRect& wares = Find<ScrollRect>("Wares");
+    RectTransform& list = *wares.Content();
+    const std::vector<Object*> rows = list.GetObject().Children();
+    ASSERT_GE(rows.size(), 3U);
+    wares.SetNormalizedPosition({0, 1});
+    rows.front()->Get<Button>()->Click();
+    Advance(0.5);
+    EXPECT_EQ(wares.NormalizedPosition().y, 1);
+
+    // A row in the middle opened, with its lower edge 20 units below the view.
+    Object& middle = *rows[rows.size() / 2];
+    middle.Get<Button>()->Click();
+    Advance(0.5);
+    const Rect view = Find<RectTransform>("Wares").WorldRect();
+    const float perUnit = view.Size().y / wares.ViewportSize().y;
+    const float below = (view.Min.y - middle.Get<RectTransform>()->WorldRect().Min.y) / perUnit;
+    list.SetAnchoredPosition(list.AnchoredPosition() + Vec2(0, below - 20));
+    const float from = wares.NormalizedPosition().y;
+    Find<EndlessMerchantPopupListHelper>().AutoScroll();
+    Advance(0.5);
+    EXPECT_NEAR(wares.NormalizedPosition().y, from - 70 / list.Height(), 1e-4);
+}
+
 TEST_F(PowerupTest, TheMerchantHoldsTheRunSellsAndFillsTheButtons) {
     BeginWithPowerups("{use: Merchant, at: [12, 0]}");
     Give("Seeds", 59);
@@ -131,7 +159,6 @@ TEST_F(PowerupTest, TheMerchantHoldsTheRunSellsAndFillsTheButtons) {
     last.Get<Button>()->Click();
     Advance(0.5);
     EXPECT_FALSE(ButtonIn(Find("MagnetPowerup"), "Buy").IsUsable());
-    EXPECT_GE(last.Get<RectTransform>()->WorldRect().Min.y, Find<RectTransform>("Wares").WorldRect().Min.y);
 
     EXPECT_FALSE(ButtonIn(last, "Equip").IsUsable());
     ButtonIn(last, "Buy").Click();

@@ -19,20 +19,17 @@ void EndlessMerchantPopupListHelper::Describe(Type<EndlessMerchantPopupListHelpe
 
 void EndlessMerchantPopupListHelper::AutoScroll() {
     const RectTransform* content = _scrollRect->Content();
-    if (!_powerup || !content) {
+    if (!_powerup || !content || content->Height() <= 0) {
         return;
     }
     const RectTransform& row = RectTransform::Of(_powerup->GetObject());
     const float viewport = _scrollRect->ViewportSize().y;
-    const float rowBottom = row.Height() * row.Pivot().y - row.AnchoredPosition().y;
-    const float overflow = rowBottom - content->AnchoredPosition().y - viewport;
-    // The normalised position spans only what is out of view.
-    const float range = content->Height() - viewport;
-    if (overflow < 0 || range <= 0) {
+    const float overflow = row.Height() - row.AnchoredPosition().y - content->AnchoredPosition().y - viewport;
+    if (overflow < 0) {
         return;
     }
     Vec2 position = _scrollRect->NormalizedPosition();
-    position.y = Clamp01(position.y - (overflow + _additionalHeight) / range);
+    position.y -= (overflow + _additionalHeight) / content->Height();
     TweenNormalizedPosition(_scrollRect, position, SCROLL_TIME).Unscaled();
 }
 
@@ -42,16 +39,14 @@ void EndlessMerchantPopupListHelper::OnWake() {
 
 void EndlessMerchantPopupListHelper::OnDisable() {
     Tweens::Kill(this);
-    Tweens::Kill(_scrollRect);
+    if (RectTransform* content = _scrollRect->Content()) {
+        Tweens::Kill(&content->GetObject());
+    }
 }
 
 void EndlessMerchantPopupListHelper::OnSelected(EndlessMerchantPowerup& row) {
     _powerup = &row;
     Tweens::Kill(this);
-    // Whatever else moves the list stops where it is, so that the row is measured where it will stay.
-    if (RectTransform* content = _scrollRect->Content()) {
-        Tweens::Kill(&content->GetObject());
-    }
     Tweens::Interval(this, LAYOUT_WAIT).Unscaled().OnComplete(this, &EndlessMerchantPopupListHelper::AutoScroll);
 }
 
