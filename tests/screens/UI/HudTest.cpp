@@ -10,6 +10,7 @@
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/View.h"
+#include "levels/Statistics/StatisticsManager.h"
 #include "screens/UI/hud/DangerSenseUI.h"
 #include "screens/UI/hud/DangerousItem.h"
 #include "screens/UI/hud/ViewPause.h"
@@ -78,6 +79,31 @@ TEST_F(HudTest, APauseFromTheScreenCostsTheRunNeitherItsSprintNorItsDistance) {
     Advance(1);
     EXPECT_EQ(Actor().State(), ActorState::Sprint);
     EXPECT_NEAR(Actor().Position().x - x, speed * (Time::Now() - began), speed / 60);
+}
+
+TEST_F(HudTest, ARunPausedForFiveSecondsFinishesInTheTimeOfTheSameRunUnpaused) {
+    PlayWith("{use: Finish, at: [90, 0]}",
+             "Sprint: {type: ActorControllerSettingsOverride, SpeedUpDuration: 1, SpeedUpMultiplier: 1.5}");
+    FindAsset<ActorControllerSettings>("ActorSettings")
+        .SetActorControllerSettingsOverride(&FindAsset<ActorControllerSettingsOverride>("Sprint"), nullptr);
+    const auto finish = [this](bool paused) {
+        Play();
+        Advance(2);
+        if (paused) {
+            TapOn("PauseButton");
+            const double stopped = Time::Now();
+            Advance(5);
+            EXPECT_EQ(Time::Now(), stopped);
+            TapOn("Resume");
+        }
+        EXPECT_TRUE(AdvanceUntil([] { return Actor().State() == ActorState::Win; }, 20));
+        return StatisticsManager::Instance->Data->CompletionTime;
+    };
+
+    const float unpaused = finish(false);
+    const float paused = finish(true);
+    EXPECT_GT(unpaused, 4);
+    EXPECT_NEAR(paused, unpaused, 1.0 / 60);
 }
 
 TEST_F(HudTest, ALessonFreezesTheCharacterAndForbidsPausingUntilItIsHidden) {
