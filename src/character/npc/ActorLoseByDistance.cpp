@@ -22,8 +22,8 @@ void ActorLoseByDistance::OnUpdate() {
         return;
     }
     _distance = Position().x - actor->Position().x;
-    // A run that is over keeps the reason it ended for.
-    if (_distance <= _loseDistance || actor->IsFinished()) {
+    // This goes on every frame; a run that is over takes no second outcome.
+    if (_distance <= _loseDistance) {
         return;
     }
     if (auto* effects = actor->Get<ActorEffects>()) {
@@ -44,9 +44,6 @@ void EntitySpeedAdjusterByActorDistance::Describe(Type<EntitySpeedAdjusterByActo
 }
 
 void EntitySpeedAdjusterByActorDistance::OnUpdate() {
-    if (Time::Delta() <= 0) {
-        return;
-    }
     ActorLoseByDistance::OnUpdate();
     const ActorController* actor = ActorController::Instance;
     if (!actor || _distance < 0) {
@@ -54,7 +51,8 @@ void EntitySpeedAdjusterByActorDistance::OnUpdate() {
     }
     if (actor->Properties.IsFinished() && _distance > GONE_DISTANCE) {
         GetObject().SetActive(false);
-    } else if (_rb) {
+    } else if (_rb && Time::Delta() > 0) {
+        // The change compounds frame by frame: while time stands still it would grow without bound.
         _rb->SetVelocity(_rb->Velocity() * (1 + Adjustment()));
     }
 }

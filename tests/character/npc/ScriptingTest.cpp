@@ -1,5 +1,6 @@
 #include "character/Actor/ActorAgent.h"
 #include "character/Actor/ActorEffects.h"
+#include "character/Actor/ActorLoseInfo.h"
 #include "character/npc/PathFollower.h"
 #include "engine/animation/VirtualCamera.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
@@ -48,6 +49,22 @@ TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
     EXPECT_GT(velocity.x, 1);
     Advance(1);
     EXPECT_EQ(Find<Body>("Rival").Velocity(), velocity);
+}
+
+TEST_F(ScriptingTest, ARunnerThatGetsAwayAfterTheWinKeepsClaimingTheRunButLeavesItWon) {
+    Begin(
+        "{name: Rival, active: false, at: [0, 0], ActorLoseByDistance: {_loseDistance: 5, _loseInfo: LostToDistance}}");
+    Play();
+    End(&ActorController::Win);
+    Find("Rival").SetActive(true);
+    Find("Rival").SetPosition({Actor().Position().x + 6, 0});
+    Advance(3);
+
+    EXPECT_EQ(Actor().State(), ActorState::Win);
+    EXPECT_EQ(Actor().Get<ActorEffects>()->CurrentLoseInfo(), &FindAsset<ActorLoseInfo>("LostToDistance"));
+    EXPECT_EQ(SaveOf("One").Wins, 1);
+    EXPECT_EQ(std::ranges::count(Messages, "Fail"), 0);
+    EXPECT_EQ(std::ranges::count(Messages, "Win"), 1);
 }
 
 TEST_F(ScriptingTest, ARunnerObeysOnlyTheCommandsThatComeUpAndAStartOnlyRaisesItsEvent) {
