@@ -3,14 +3,12 @@
 #include "character/Actor/ActorController.h"
 #include "character/Actor/ActorControllerByDragInput.h"
 #include "character/Actor/ActorPlaceLocal.h"
-#include "character/Input/ActorInput.h"
 #include "character/Input/ActorInputUIJoystick.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
 #include "foundation/Game/GameManager.h"
 #include "screens/UI/UIPointerDownAndUp.h"
-#include "screens/UI/hud/ViewPause.h"
 
 namespace bb {
 
@@ -41,6 +39,7 @@ void ActorInputUI::Describe(Type<ActorInputUI>& type) {
 }
 
 void ActorInputUI::OnWake() {
+    _diveWait = {_diveUIDelay};
     ActorPlaceLocal::OnActorPlaced.Add(this, &ActorInputUI::OnActorPlaced);
     ActorPlaceLocal::OnActorUnplaced.Add(this, &ActorInputUI::OnActorUnplaced);
     if (_up) {
@@ -52,28 +51,29 @@ void ActorInputUI::OnWake() {
     if (_right) {
         _right->OnPointerHeld.Add(this, &ActorInputUI::OnRightHeld);
     }
-    // The mode can be changed in the pause.
-    ViewPause::OnPaused.Add(this, &ActorInputUI::ApplyLayout);
-    ShowControls();
+    SetAllActive(_defaultInputs, false);
+    SetAllActive(_diveInputs, false);
+    // Controls that first wake after the character was placed, such as a lesson's own set, would otherwise never
+    // show, and a player of the buttons could not go on.
     if (ActorController::Instance) {
         OnActorPlaced(*ActorController::Instance);
     }
 }
 
 void ActorInputUI::OnUpHeld(bool held) {
-    if (held && _actorController) {
+    if (held && _input && _actorController) {
         _actorController->Jump();
     }
 }
 
 void ActorInputUI::OnDownHeld(bool held) {
-    if (held && _actorController) {
+    if (held && _input && _actorController) {
         _actorController->Slide();
     }
 }
 
 void ActorInputUI::OnRightHeld(bool held) {
-    if (held && _actorController) {
+    if (held && _input && _actorController) {
         _actorController->Attack();
     }
 }
@@ -82,35 +82,49 @@ void ActorInputUI::OnActorPlaced(ActorController& actor) {
     _actorController = &actor;
     actor.OnJump.Add(this, [this] { ShowOnDownButton(_slamSprite); });
     actor.OnLand.Add(this, [this] { ShowOnDownButton(_slideSprite); });
-    if (auto* drag = actor.GetObject().GetInChildren<ActorControllerByDragInput>()) {
-        drag->OnOverrideStarted.Add(this, [this] { SetDiving(true); });
-        drag->OnOverrideEnded.Add(this, [this] { SetDiving(false); });
+    _dragInput = actor.GetObject().GetInChildren<ActorControllerByDragInput>();
+    if (_dragInput) {
+        _dragInput->OnOverrideStarted.Add(this, [this] { SetDiving(true); });
+        _dragInput->OnOverrideEnded.Add(this, [this] { SetDiving(false); });
     }
-    _diving = false;
+    _input = actor.Get<ActorInput>();
+    _refreshOnEnable = true;
     ApplyLayout();
+    SetDiving(false);
 }
 
-// The character goes with its spawner, and the subscriptions with it.
 void ActorInputUI::OnActorUnplaced() {
-    _actorController = nullptr;
+    if (!_active) {
+        return;
+    }
+    if (_actorController) {
+        _actorController->OnJump.Remove(this);
+        _actorController->OnLand.Remove(this);
+    }
+    if (_dragInput) {
+        _dragInput->OnOverrideStarted.Remove(this);
+        _dragInput->OnOverrideEnded.Remove(this);
+    }
+    _refreshOnEnable = false;
 }
 
 void ActorInputUI::ApplyLayout() {
-    if (!_actorController) {
+    if (!_refreshOnEnable) {
         return;
     }
-    const ActorInput::InputMode mode = GameManager::Settings().InputMode;
-    _active = mode != ActorInput::InputMode::Gestures;
-    if (auto* gestures = _actorController->Get<ActorInput>()) {
-        gestures->Active = !_active;
+    _mode = GameManager::Settings().InputMode;
+    _active = _mode != ActorInput::InputMode::Gestures;
+    if (_input) {
+        _input->Active = _mode == ActorInput::InputMode::Gestures;
     }
-    _mainLayoutGroup->Reverse = mode == ActorInput::InputMode::LeftHanded;
+    // The settings' size of the in-level controls.
     for (Object* button : _defaultInputs) {
         if (button) {
             button->SetLocalScale(Vec2(GameManager::Settings().ScaleGameplayUI));
         }
     }
     ShowControls();
+    _mainLayoutGroup->Reverse = _mode == ActorInput::InputMode::LeftHanded;
 }
 
 void ActorInputUI::ShowControls() const {
@@ -133,7 +147,7 @@ void ActorInputUI::SetDiving(bool diving) {
 }
 
 Routine ActorInputUI::DiveDelayed() {
-    co_await Seconds(_diveUIDelay);
+    co_await _diveWait;
     ShowControls();
 }
 

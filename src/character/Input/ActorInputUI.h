@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "character/Input/ActorInput.h"
 #include "engine/scene/Component.h"
 
 namespace bb {
 
 class ActorController;
+class ActorControllerByDragInput;
 class ActorInputUIJoystick;
 class Image;
 class LinearLayout;
@@ -19,6 +21,12 @@ public:
     static void Describe(Type<ActorInputUI>& type);
 
 private:
+    // A length of game time that each co_await counts anew from its own start.
+    struct DelayWait {
+        double Length = 0;
+        Wait operator co_await() const { return Seconds(Length); }
+    };
+
     void OnWake() override;
     void OnEnable() override { ApplyLayout(); }
     // The buttons act on the press; a hold glides through the gesture recogniser.
@@ -45,10 +53,16 @@ private:
     Ref<Sprite> _slamSprite;
     float _diveUIDelay = 0.1f;
 
+    Ref<ActorInput> _input;
+    Ref<ActorControllerByDragInput> _dragInput;
     Ref<ActorController> _actorController;
+    ActorInput::InputMode _mode = ActorInput::InputMode::Gestures;
+    // Set once a character is placed: only then does enabling lay the controls out.
+    bool _refreshOnEnable = false;
     bool _active = false; // the buttons steer
     bool _diving = false;
     RoutineHandle _diveDelayed;
+    DelayWait _diveWait;
 };
 
 } // namespace bb

@@ -46,6 +46,33 @@ TEST_F(ActorInputUITest, TheDownButtonShowsTheSlamInTheAirAndADiveSwapsTheButton
     EXPECT_TRUE(Find("JumpButton").IsActive());
 }
 
+TEST_F(ActorInputUITest, TheControlsAreLaidOutOnlyForAPlacedCharacterAndAgainEachTimeTheyAreEnabled) {
+    Begin();
+    Load("[{use: ScreenCanvas, children: [{use: Controls}]}]");
+    GameManager::Settings().InputMode = ActorInput::InputMode::RightHanded;
+    Object& controls = Find("Controls");
+    controls.SetActive(false);
+    controls.SetActive(true);
+    EXPECT_FALSE(Find("JumpButton").IsActive());
+
+    Play();
+    EXPECT_TRUE(Find("JumpButton").IsActive());
+    EXPECT_FALSE(Actor().Get<ActorInput>()->Active);
+    GameManager::Settings().InputMode = ActorInput::InputMode::LeftHanded;
+    Frames(2);
+    EXPECT_GT(Find("JumpButton").Position().x, Find("SlideButton").Position().x);
+    controls.SetActive(false);
+    controls.SetActive(true);
+    Frames(2);
+    EXPECT_LT(Find("JumpButton").Position().x, Find("SlideButton").Position().x);
+
+    GameManager::Settings().InputMode = ActorInput::InputMode::Gestures;
+    controls.SetActive(false);
+    controls.SetActive(true);
+    EXPECT_FALSE(Find("JumpButton").IsActive());
+    EXPECT_TRUE(Actor().Get<ActorInput>()->Active);
+}
+
 } // namespace
 
 } // namespace bb
