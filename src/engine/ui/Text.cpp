@@ -30,6 +30,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("VerticalAlign", &Text::VerticalAlign)
         .Field("Wrap", &Text::Wrap)
         .Field("Markup", &Text::Markup)
+        .Field("Placeholder", &Text::Placeholder)
         .Action("SetText", &Text::SetText);
 }
 
@@ -69,7 +70,7 @@ const TextLayout& Text::LaidOut(std::optional<CachedLayout>& cache, Vec2 box) co
                           .Wrap = Wrap,
                           .Markup = Markup};
     if (!cache || cache->Style != style || cache->Box != box) {
-        cache = CachedLayout{style, box, TextLayout(_text, style, box)};
+        cache = CachedLayout{style, box, TextLayout(Shown(), style, box)};
     }
     return cache->Layout;
 }

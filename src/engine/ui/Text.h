@@ -11,6 +11,8 @@ public:
     static void Describe(Type<Text>& type);
 
     const std::string& GetText() const { return _text; }
+    // What it reads on screen: the placeholder while the text is empty.
+    const std::string& Shown() const { return _text.empty() ? Placeholder : _text; }
     void SetText(std::string text);
     // False when it spills out even at its smallest.
     bool Fits();
@@ -31,6 +33,8 @@ public:
     bool Wrap = true;
     // Switch it off for text from outside the game, such as player names.
     bool Markup = true;
+    // Stands in for an empty text, so that a readout with nothing to read yet does not look broken.
+    std::string Placeholder;
 
 private:
     struct CachedLayout {

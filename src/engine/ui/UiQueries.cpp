@@ -32,9 +32,9 @@ std::vector<std::string> TextsWhere(bool (*wanted)(Text&)) {
     std::vector<std::string> texts;
     VisitScreens([&](Object& object, const UiState& state) {
         auto* text = object.Get<Text>();
-        if (text && text->IsEnabled() && text->Tint.A > 0 && !text->GetText().empty() && IsSeen(object, state) &&
+        if (text && text->IsEnabled() && text->Tint.A > 0 && !text->Shown().empty() && IsSeen(object, state) &&
             wanted(*text)) {
-            texts.push_back(StripMarkup(text->GetText()));
+            texts.push_back(StripMarkup(text->Shown()));
         }
     });
     return texts;
@@ -42,7 +42,7 @@ std::vector<std::string> TextsWhere(bool (*wanted)(Text&)) {
 
 std::string CaptionOf(const Object& object) {
     const Text* text = object.Get<Popup>() ? nullptr : object.GetInChildren<Text>();
-    return text ? StripMarkup(text->GetText()) : "";
+    return text ? StripMarkup(text->Shown()) : "";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "support/Pictures.h"
 #include "support/ScreenTest.h"
 
@@ -75,6 +76,25 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOnePass) {
     const float words = Find<RectTransform>("Words").Height();
     EXPECT_GT(words, 2 * Find<Text>("Words").Size);
     EXPECT_TRUE(Covers("Column", {{0, 510 - words}, {230, 720}}));
+}
+
+TEST_F(LayoutTest, PlaceholderStandsInForAnEmptyTextOnly) {
+    LoadOnCanvas(R"([{name: Readout, Text: {Placeholder: none}, SizeFitter: {Sides: Width}},
+                     {name: Same, Text: {Text: none}, SizeFitter: {Sides: Width}}])");
+    auto& readout = Find<Text>("Readout");
+    const float none = Find<RectTransform>("Same").Width();
+    EXPECT_GT(none, 0);
+    EXPECT_FLOAT_EQ(Find<RectTransform>("Readout").Width(), none);
+    EXPECT_TRUE(readout.GetText().empty());
+    EXPECT_EQ(std::ranges::count(UiQueries::VisibleTexts(), "none"), 2);
+
+    readout.SetText("ABC tokens");
+    Frame();
+    EXPECT_GT(Find<RectTransform>("Readout").Width(), none);
+    EXPECT_EQ(std::ranges::count(UiQueries::VisibleTexts(), "none"), 1);
+    readout.SetText("");
+    Frame();
+    EXPECT_FLOAT_EQ(Find<RectTransform>("Readout").Width(), none);
 }
 
 TEST_F(LayoutTest, CanvasDrawsThroughMasksGroupsAndFills) {
