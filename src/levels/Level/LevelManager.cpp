@@ -155,11 +155,20 @@ void LevelManager::EndLevelWin(bool withDelay) {
     }
     Utils.IsNextStoryLevelAvailable(level, true);
     GameEventMessage::Send(withDelay ? "Win" : "Win Direct");
-    if (LevelSave* save = Saver.GetLevelSave(level)) {
+    CountWin(*level);
+}
+
+void LevelManager::EndLeftLevelWin(LevelInfo& level) {
+    Utils.IsNextStoryLevelAvailable(&level, true);
+    CountWin(level);
+}
+
+void LevelManager::CountWin(LevelInfo& level) {
+    if (LevelSave* save = Saver.GetLevelSave(&level)) {
         save->Wins = SaturatingAdd(save->Wins, 1);
     }
-    LevelInfoUtils::OnLevelEnded(level, true);
-    OnLevelEnd(*level, true);
+    LevelInfoUtils::OnLevelEnded(&level, true);
+    OnLevelEnd(level, true);
 }
 
 Task<> LevelManager::UnloadCurrentLevel() {

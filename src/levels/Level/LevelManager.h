@@ -52,6 +52,8 @@ public:
     void PlayLevelEventsInvoke(bool replay);
     void EndLevel(bool win);
     void EndLevelWin(bool withDelay);
+    // The win of a level that was left before its exit cutscene began: counted and saved, with no screen to show it.
+    void EndLeftLevelWin(LevelInfo& level);
     // Waits for a play request in progress first.
     Task<> UnloadCurrentLevel();
     void UnprepareScene() { _addressables.Unprepare(CurrentLevelInfo); }
@@ -78,6 +80,7 @@ private:
     Task<bool> MakeWayFor(Ref<LevelInfo> info, bool replay);
     Task<> PrepareSceneAsync(bool replay);
     Task<> Unload();
+    void CountWin(LevelInfo& level);
 
     LevelAddressables _addressables;
     SceneHandle _currentLevelHandle;

@@ -105,7 +105,8 @@ void StatisticsManager::OnLevelEnd(const LevelInfo& level, bool win) {
     if (!win || !Data) {
         return;
     }
-    if (LevelSave* save = LevelManager::CurrentSave()) {
+    LevelSave* save = LevelManager::Instance ? LevelManager::Instance->Saver.GetLevelSave(&level) : nullptr;
+    if (save) {
         WriteWonRun(level, *save);
     }
     OnDataUpdated(*Data);

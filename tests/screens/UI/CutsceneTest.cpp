@@ -59,9 +59,29 @@ TEST_F(CutsceneTest, BothCutscenesPlayOnceAndASkippedWinCountsOnce) {
     EXPECT_EQ(Messages, (std::vector<std::string>{"Video", "Win Direct"}));
     EXPECT_EQ(SaveOf("One").Wins, 1);
     EXPECT_FALSE(Scenes::Find("Film"));
+    // A cutscene that plays once keeps the level's character under the view.
+    EXPECT_TRUE(View().GetObject().GetInChildren<ActorController>(Include::Inactive));
 
     Play();
     EXPECT_EQ(Heard, "view in, complete in, view out, abandoned out, ");
+}
+
+TEST_F(CutsceneTest, AWinLeftBeforeItsCutsceneStillCountsAndTheCutsceneStaysToBeSeen) {
+    Start(true);
+    Play();
+    Advance(2);
+    End(&ActorController::Win);
+    Messages.clear();
+    Advance(0.5);
+    Levels().UnloadCurrentLevel();
+    Advance(3);
+
+    EXPECT_THAT(Messages, Not(Contains("Video")));
+    EXPECT_THAT(Messages, Not(Contains("Win Direct")));
+    EXPECT_EQ(SaveOf("One").Wins, 1);
+    EXPECT_EQ(SaveOf("One").Time, 2);
+    EXPECT_FALSE(LockManager::Instance->IsUnlocked(Info("One")->ExitCutscene));
+    EXPECT_EQ(Heard, "view in, complete in, ");
 }
 
 TEST_F(CutsceneTest, ASceneWithoutATimelineIsSkippedOnEveryStartAndLeavesTheSoundAlone) {

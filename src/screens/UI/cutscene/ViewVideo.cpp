@@ -100,9 +100,22 @@ bool ViewVideo::TryTakeOver(LevelInfo& level, CutsceneInfo* cutscene, bool isExi
 }
 
 Task<> ViewVideo::TakeOver(Ref<LevelInfo> level, bool isExit) {
-    co_await RealSeconds(isExit ? EXIT_DELAY : 0);
-    // The player may have left the level meanwhile.
-    if (isExit && LevelManager::CurrentLevel() != level.Get()) {
+    const auto left = [&level] { return LevelManager::CurrentLevel() != level.Get(); };
+    if (isExit) {
+        const double end = Time::RealNow() + EXIT_DELAY;
+        co_await Until([&] { return Time::RealNow() >= end || left(); });
+    } else {
+        co_await RealSeconds(0);
+    }
+    // A level left before its exit cutscene does not come back for it, but its win stands at once, before anything
+    // else can start, and the cutscene stays to be seen.
+    if (isExit && left()) {
+        if (_cutscene && LockManager::Instance) {
+            LockManager::Instance->Lock(_cutscene);
+        }
+        if (level && LevelManager::Instance) {
+            LevelManager::Instance->EndLeftLevelWin(*level);
+        }
         co_return;
     }
     _levelInfo = level;
@@ -182,8 +195,11 @@ Task<> ViewVideo::ResumeLevelFlow() {
     } else {
         LevelManager::Instance->PlayLevel(_levelInfo);
     }
+    if (_unlockVideo) {
+        co_return;
+    }
     for (const CutsceneInfo* cutscene : {_levelInfo->EnterCutscene, _levelInfo->ExitCutscene}) {
-        if (cutscene && !_unlockVideo) {
+        if (cutscene) {
             LockManager::Instance->Lock(cutscene);
         }
     }
