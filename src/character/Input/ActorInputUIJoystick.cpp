@@ -19,23 +19,27 @@ void ActorInputUIJoystick::OnEnable() {
 }
 
 void ActorInputUIJoystick::OnDisable() {
-    _tween.Kill();
+    if (const std::optional<Tween> held = std::exchange(_tween, std::nullopt)) {
+        held->Kill();
+    }
+    _inited = false;
 }
 
 void ActorInputUIJoystick::OnUpdate() {
-    if (_drag) {
-        _handle->GetObject().SetPosition({_handle->Position().x, Input::PointerPosition().y});
+    if (!_drag) {
+        if (!_tween) {
+            _tween = TweenAnchoredPosition(_handle, {}, RETURN_TIME).SetEase(Ease::OutQuad);
+        }
+        return;
     }
-}
-
-void ActorInputUIJoystick::OnPointerDown(const PointerEvent&) {
-    _drag = true;
-    _tween.Kill();
-}
-
-void ActorInputUIJoystick::OnPointerUp(const PointerEvent&) {
-    _drag = false;
-    _tween = TweenAnchoredPosition(_handle, {}, RETURN_TIME).SetEase(Ease::OutQuad);
+    if (const std::optional<Tween> running = std::exchange(_tween, std::nullopt)) {
+        running->Kill();
+    }
+    if (!std::exchange(_inited, true)) {
+        _startX = _handle->Position().x;
+    }
+    _position = {_startX, Input::PointerPosition().y};
+    _handle->GetObject().SetPosition(_position);
 }
 
 } // namespace bb

@@ -17,12 +17,17 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override { _drag = true; }
+    void OnPointerUp(const PointerEvent&) override { _drag = false; }
 
     Ref<RectTransform> _handle;
     bool _drag = false;
-    Tween _tween;
+    // The way back, held from its start until the next drag, so that each release starts exactly one.
+    std::optional<Tween> _tween;
+    Vec2 _position{};
+    // Where the handle stood on the first dragging frame since it was enabled.
+    float _startX = 0;
+    bool _inited = false;
 };
 
 } // namespace bb
