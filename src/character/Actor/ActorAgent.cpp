@@ -153,6 +153,7 @@ void ActorAgent::PlaySelectedActorState() {
     if (_undisruptable && _effects) {
         _disabledActorEffect = true;
         _effects->SetEnabled(false);
+        _onAnimationFinished.Add(this, &ActorAgent::PlaySelectedActorStateFinish);
         _actor->OnBeforeFinishing.Add(this, &ActorAgent::PlaySelectedActorStateFinish);
     }
     Play(_actor->Info->StateStructs.at(_selectedActorState).Animation, _loop,
@@ -162,6 +163,11 @@ void ActorAgent::PlaySelectedActorState() {
 void ActorAgent::OnWake() {
     ActorPlaceLocal::OnActorPlaced.Add(this, &ActorAgent::RefreshCache);
     LevelManager::OnLevelEnd.Add(this, [this](LevelInfo&, bool won) { (won ? _onWin : _onLost)(); });
+}
+
+void ActorAgent::OnDestroy() {
+    PlaySelectedActorStateFinish();
+    _gameEnded = true;
 }
 
 void ActorAgent::RefreshCache() {
@@ -195,11 +201,14 @@ Routine ActorAgent::Animate(AnimationRef animation, bool loop, int index, float 
         effects->Skeleton()->State().SetAnimation(0, animation, loop);
     }
     co_await Seconds(duration < 0 ? animation.Duration() : duration);
-    PlaySelectedActorStateFinish();
+    _onAnimationFinished();
     if (index < 0) {
         co_return;
     }
     co_await Seconds(std::max(delay, 0.0f));
+    if (_gameEnded) {
+        co_return;
+    }
     if (std::cmp_less(index, _animationCompletions.size())) {
         _animationCompletions[index]();
     }
@@ -212,6 +221,7 @@ void ActorAgent::PlaySelectedActorStateFinish() {
     if (_effects) {
         _effects->SetEnabled(true);
     }
+    _onAnimationFinished.Remove(this);
     if (_actor) {
         _actor->OnBeforeFinishing.Remove(this);
     }

@@ -53,7 +53,7 @@ private:
 
     void OnWake() override;
     void OnEnable() override { RefreshCache(); }
-    void OnDestroy() override { PlaySelectedActorStateFinish(); }
+    void OnDestroy() override;
     void RefreshCache();
     void Launch(bool inAir, float jumpMultiplier, float runMultiplier);
     void SetActiveInputs(bool active);
@@ -77,6 +77,9 @@ private:
     int _nextIndex = -1;
     float _nextDelay = -1;
     bool _disabledActorEffect = false;
+    // Raised when a played animation's time is over.
+    Event<> _onAnimationFinished;
+    bool _gameEnded = false;
 };
 
 } // namespace bb

@@ -75,9 +75,9 @@ void ActorCameraTarget::OnActorStateChanged(ActorController&, ActorState state) 
     GetObject().SetParent(nullptr);
     _phase = Phase::End;
     if (CameraManager* manager = CameraManager::Instance) {
-        manager->SetCustomScreenYOffset(0);
-        manager->SetCustomScreenXOffset(0);
-        manager->SetCustomDistanceOffset(0);
+        manager->CustomScreenYOffset(0);
+        manager->CustomScreenXOffset(0);
+        manager->CustomDistanceOffset(0);
     }
 }
 

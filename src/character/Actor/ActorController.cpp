@@ -65,6 +65,7 @@ void ActorController::OnDestroy() {
 void ActorController::Jump() {
     GlideStop();
     if (Properties.CanJump()) {
+        _jump = true;
         _jumpLingering = Settings->JumpLingering;
     }
 }

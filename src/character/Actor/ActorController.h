@@ -103,6 +103,8 @@ private:
     ActorMoves _moves{*this};
     bool _isFinished = false;
 
+    // Set by each accepted request; the pending-jump time below is what decides.
+    bool _jump = false;
     bool _slide = false;
     bool _glide = false;
     bool _attack = false;
@@ -114,7 +116,9 @@ private:
     float _groundLingering = 0; // how much longer a jump counts as one from the ground
     float _delayGroundedAfterJump = 0;
     float _delayRunAfterSlam = 0;
+    // The vertical speed of the previous and the current step in the air.
     float _oldVelocityY = 0;
+    float _newVelocityY = 0;
 };
 
 } // namespace bb

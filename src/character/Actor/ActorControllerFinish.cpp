@@ -57,7 +57,7 @@ void ActorController::Finish() {
     }
     Properties.SetToFinished(_win);
     _isFinished = true;
-    _slide = _attack = _die = _win = _lose = false;
+    _jump = _slide = _attack = _die = _win = _lose = false;
     Properties.ResetSpeedUp();
 }
 

@@ -102,11 +102,11 @@ void ActorController::CheckInAir() {
 }
 
 void ActorController::CheckBeginFall() {
-    const float velocityY = Body->Velocity().y;
+    _newVelocityY = Body->Velocity().y;
     if (IsFalling() && _oldVelocityY > -Settings->InAirMinVelocity) {
         OnBeginFall();
     }
-    _oldVelocityY = velocityY;
+    _oldVelocityY = _newVelocityY;
 }
 
 bool ActorController::CheckAttack() {

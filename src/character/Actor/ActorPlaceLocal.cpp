@@ -129,9 +129,9 @@ void ActorPlaceLocal::SetTeleportEffect(Checkpoint& checkpoint) {
         return;
     }
     // The effect starts by itself as it wakes.
-    Object& teleport = Instantiate(*checkpoint.TeleportGO, checkpoint.Position(), 0, &GetObject());
-    teleport.DestroyAfter(_animatedDelay);
-    FancyLogger::LogActorsMobsBots(fmt::format("SPAWN PLAYER: Teleport Instance {0}", teleport.Name()));
+    _teleportObject = &Instantiate(*checkpoint.TeleportGO, checkpoint.Position(), 0, &GetObject());
+    _teleportObject->DestroyAfter(_animatedDelay);
+    FancyLogger::LogActorsMobsBots(fmt::format("SPAWN PLAYER: Teleport Instance {0}", _teleportObject->Name()));
     checkpoint.InvokeOnTeleported();
     checkpoint.OnPlayerRespawned();
     FancyLogger::LogActorsMobsBots("SPAWN PLAYER: End of Set Teleport Effect");

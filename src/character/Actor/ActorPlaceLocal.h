@@ -37,6 +37,8 @@ private:
     float _animatedDelay = 2; // lifetime of the teleport effect
     float _spawningDelay = 1;
     bool _shouldContinue = false;
+    // The effect made for the last continue.
+    Ref<Object> _teleportObject;
 };
 
 } // namespace bb

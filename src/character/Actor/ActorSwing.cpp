@@ -37,13 +37,13 @@ void ActorSwing::StartSwinging() {
     _controller->OnLand.Add(this, &ActorSwing::LetGo);
     ActorControllerProperties& properties = _controller->Properties;
     properties.JumpsCount = 0;
-    _saved = {std::exchange(properties.DisableSlide, true),
-              std::exchange(properties.DisableGlide, true),
-              std::exchange(properties.DisableAttack, true),
-              std::exchange(properties.DisableSlam, true),
-              properties.JumpsAllowed(),
-              GetObject().Parent()};
-    properties.SetJumpsAllowed(std::max(_saved.JumpsAllowed, JUMPS_TO_LEAVE));
+    _savedParent = GetObject().Parent();
+    _savedSlide = std::exchange(properties.DisableSlide, true);
+    _savedGlide = std::exchange(properties.DisableGlide, true);
+    _savedAttack = std::exchange(properties.DisableAttack, true);
+    _savedSlam = std::exchange(properties.DisableSlam, true);
+    _savedJumpsAllowed = properties.JumpsAllowed();
+    properties.SetJumpsAllowed(std::max(_savedJumpsAllowed, JUMPS_TO_LEAVE));
     Log::Info("Switched Animation");
     _controller->SetState(ActorState::Swing);
     SetSwingingActive(true);
@@ -56,14 +56,14 @@ void ActorSwing::LetGo() {
     _controller->OnJump.Remove(this);
     _controller->OnLand.Remove(this);
     Tweens::Kill(&GetObject());
-    GetObject().SetParent(_saved.Parent);
+    GetObject().SetParent(_savedParent);
     Tweens::Rotate(&GetObject(), 0, STRAIGHTEN_SECONDS);
     ActorControllerProperties& properties = _controller->Properties;
-    properties.DisableSlide = _saved.Slide;
-    properties.DisableGlide = _saved.Glide;
-    properties.DisableAttack = _saved.Attack;
-    properties.DisableSlam = _saved.Slam;
-    properties.SetJumpsAllowed(_saved.JumpsAllowed);
+    properties.DisableSlide = _savedSlide;
+    properties.DisableGlide = _savedGlide;
+    properties.DisableAttack = _savedAttack;
+    properties.DisableSlam = _savedSlam;
+    properties.SetJumpsAllowed(_savedJumpsAllowed);
     SetSwingingActive(false);
     _swing = nullptr;
 }

@@ -13,23 +13,19 @@ public:
     static void Describe(Type<ActorSwing>& type);
 
 private:
-    // What swinging changes on the character.
-    struct Saved {
-        bool Slide = false;
-        bool Glide = false;
-        bool Attack = false;
-        bool Slam = false;
-        int JumpsAllowed = 0;
-        Ref<Object> Parent;
-    };
-
     void OnTriggerEnter(Collider& other) override;
     void StartSwinging();
     void LetGo();
     void SetSwingingActive(bool swinging) const;
 
     Ref<ActorController> _controller;
-    Saved _saved;
+    // What swinging changes on the character, as it was before.
+    bool _savedSlide = false;
+    bool _savedGlide = false;
+    bool _savedAttack = false;
+    bool _savedSlam = false;
+    int _savedJumpsAllowed = 0;
+    Ref<Object> _savedParent;
     Ref<Swing> _swing;
 };
 

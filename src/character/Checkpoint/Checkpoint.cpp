@@ -17,6 +17,9 @@ void Checkpoint::Describe(Type<Checkpoint>& type) {
 
 void Checkpoint::OnWake() {
     if (_activeGO) {
+        for (ParticleSystem* particles : _activeGO->GetAllInChildren<ParticleSystem>(Include::Inactive)) {
+            _pss.emplace_back(particles);
+        }
         _activeGO->SetActive(false);
     }
 }
@@ -40,7 +43,9 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     }
     if (_activeGO) {
         _activeGO->SetActive(true);
-        for (ParticleSystem* particles : _activeGO->GetAllInChildren<ParticleSystem>()) {
+    }
+    for (ParticleSystem* particles : _pss) {
+        if (particles) {
             particles->Play();
         }
     }

@@ -35,6 +35,8 @@ private:
 
     Ref<Object> _activeGO;
     Ref<SoundGroup> _soundGroup;
+    // The particles beneath `_activeGO`, played when the checkpoint is reached.
+    std::vector<Ref<ParticleSystem>> _pss;
     char _charKey = ' ';
 };
 

@@ -49,6 +49,9 @@ void CheckpointDestroyer::Destroy() {
 void CheckpointDestroyer::OnFirstFrame() {
     ActorPlaceLocal::OnActorBeforePlaced.Add(this, [this] { SetEnabled(false); });
     ActorPlaceLocal::OnActorPlaced.Add(this, &CheckpointDestroyer::EnableShortly);
+    for (CurrencyPickupSaved* pickup : Scenes::FindAll<CurrencyPickupSaved>()) {
+        _pickups.emplace_back(pickup);
+    }
     if (_destroyEffect) {
         _destroyEffect->SetActive(false);
     }
@@ -71,7 +74,10 @@ void CheckpointDestroyer::FindAffectedPickups() {
             to = std::min(to, checkpoint->Position().x);
         }
     }
-    for (CurrencyPickupSaved* pickup : Scenes::FindAll<CurrencyPickupSaved>()) {
+    for (CurrencyPickupSaved* pickup : _pickups) {
+        if (!pickup) {
+            continue;
+        }
         const float x = pickup->Position().x;
         if (pickup->Info() == _pickupCurrency.Get() && x > from && x < to) {
             _affectedPickups.emplace_back(pickup);

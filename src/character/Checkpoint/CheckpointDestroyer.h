@@ -32,6 +32,8 @@ private:
     Ref<Object> _destroyEffect;
     Ref<CurrencyInfo> _pickupCurrency;
     std::vector<Ref<CurrencyPickupSaved>> _affectedPickups;
+    // Every saved currency pickup of the scene at the start.
+    std::vector<Ref<CurrencyPickupSaved>> _pickups;
 };
 
 } // namespace bb

@@ -130,7 +130,9 @@ void InputManager::Release(bool automatic) {
     IsPressed = automatic;
     if (_pressed) {
         _pressed = false;
-        Decide(Input::PointerPosition() - _pointerDown, automatic);
+        _mousePosition = Input::PointerPosition();
+        _delta = _mousePosition - _pointerDown;
+        Decide(_delta, automatic);
     }
 }
 

@@ -52,6 +52,9 @@ private:
     static inline std::uint64_t _ignoredFrame = 0;
     bool _pressed = false; // a gesture is tracked and not yet decided
     Vec2 _pointerDown{};
+    // Where the pointer was when the gesture was decided, and how far it had gone.
+    Vec2 _mousePosition{};
+    Vec2 _delta{};
     float _autoTimer = 0;
 };
 

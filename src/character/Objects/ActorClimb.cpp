@@ -16,7 +16,7 @@ void ActorClimb::OnUpdate() {
     if (!_actor || _actor->Properties.IsDead()) {
         return;
     }
-    const bool climbing = _actor->Body->Velocity().y > _upMargin && IsUnderTop();
+    const bool climbing = _actor->Body->Velocity().y > _upMargin && _underTop();
     if (std::exchange(_isClimbing, climbing) != climbing) {
         _actor->SetState(climbing ? ActorState::Climb : ActorState::Jump);
     }

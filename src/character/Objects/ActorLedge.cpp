@@ -28,7 +28,7 @@ void ActorLedge::OnActorEntered(ActorController& actor) {
     actor.GlideStop();
     _actor = &actor;
     ChangeActorState(true);
-    const float height = ActorTop() - actor.Position().y;
+    const float height = _actorTop() - actor.Position().y;
     Tweens::Move(&actor.GetObject(), Position() + Vec2(0, _upMargin - height), GRAB_TIME);
     actor.OnBeforeDying.Add(this, &ActorLedge::LetGo);
     _coroutine.Stop();

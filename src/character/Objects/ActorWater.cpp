@@ -54,7 +54,7 @@ void ActorWater::OnTriggerExit(Collider& other) {
         properties.ResetRunningState();
     }
     properties.OnCheckIfCanSlide.Remove(this);
-    if (HasBuoyancy()) {
+    if (_hasBuoyancy()) {
         _buoyancy->Density = _defaultWaterDensity;
     }
 }
@@ -70,7 +70,7 @@ void ActorWater::SetInside(bool inside) {
 }
 
 void ActorWater::Dive() {
-    if (HasBuoyancy() && _actor && _actor->Settings->CanDive()) {
+    if (_hasBuoyancy() && _actor && _actor->Settings->CanDive()) {
         _buoyancy->Density = _divingWaterDensity;
     }
 }

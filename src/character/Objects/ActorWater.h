@@ -20,7 +20,8 @@ private:
     void OnTriggerExit(Collider& other) override;
     void SetInside(bool inside);
     void Dive();
-    bool HasBuoyancy() const { return _isDivable && _buoyancy; }
+    // Derived: only such water can be dived into.
+    bool _hasBuoyancy() const { return _isDivable && _buoyancy; }
 
     float _runMultiplier = 0.7f;
     float _jumpMultiplier = 0.7f;

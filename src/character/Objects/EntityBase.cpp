@@ -35,7 +35,15 @@ void EntityController::OnEnable() {
 
 void EntityController::OnUpdate() {
     const ActorController* actor = ActorController::Instance;
-    if (!actor || !CanWalk || glm::distance(Position(), actor->Position()) > _activatingDistance) {
+    if (!actor) {
+        return;
+    }
+    _distance = glm::distance(Position(), actor->Position());
+    if (_distance > _activatingDistance) {
+        return;
+    }
+    _isWalking = CanWalk;
+    if (!CanWalk) {
         return;
     }
     if (_skeleton && !_effects.IsPlayingAnimation(_skeleton->State().CurrentName())) {

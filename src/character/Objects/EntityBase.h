@@ -44,6 +44,9 @@ private:
     float _walkSpeed = -10;
     float _activatingDistance = 10;
     bool _isBeaten = false;
+    // How far the character was in the last frame, and whether this could walk when it was last in range.
+    float _distance = 0;
+    bool _isWalking = false;
 };
 
 // Base of what a creature does that interrupts its walk, if it has one.

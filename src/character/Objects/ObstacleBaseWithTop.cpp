@@ -36,14 +36,14 @@ void ObstacleBaseWithTop::OnTriggerExit(Collider& other) {
     }
 }
 
-float ObstacleBaseWithTop::ActorTop() const {
+float ObstacleBaseWithTop::_actorTop() const {
     const auto* colliders = _actor->Get<ActorColliders>();
     const Collider* shape = colliders ? colliders->MainBodyShape() : nullptr;
     return shape ? shape->Bounds().Max.y : _actor->Position().y;
 }
 
-bool ObstacleBaseWithTop::IsUnderTop() const {
-    return _collider && _collider->Bounds().Max.y > ActorTop();
+bool ObstacleBaseWithTop::_underTop() const {
+    return _collider && _collider->Bounds().Max.y > _actorTop();
 }
 
 } // namespace bb

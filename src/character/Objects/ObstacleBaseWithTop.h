@@ -18,9 +18,9 @@ protected:
     virtual void OnActorEntered(ActorController& actor) = 0;
     virtual void OnActorExited(ActorController& actor) = 0;
 
-    // The top of the held character's main body shape.
-    float ActorTop() const;
-    bool IsUnderTop() const;
+    // Derived from the held character: the top of its main body shape, and whether this zone's top lies above it.
+    float _actorTop() const;
+    bool _underTop() const;
 
     float _upMargin = 0.5f;
     Ref<ActorController> _actor;

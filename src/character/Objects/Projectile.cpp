@@ -71,9 +71,11 @@ void Projectile::OnCollisionEnter(const Collision& collision) {
     Impact(collision.Other);
 }
 
-void Projectile::TurnToTarget() const {
+void Projectile::TurnToTarget() {
     if (_target) {
-        GetObject().SetRotation(AngleOf(_target->Position() - Position()) - UP_ANGLE);
+        _direction = _target->Position() - Position();
+        _radiants = std::atan2(_direction.y, _direction.x);
+        GetObject().SetRotation(Degrees(_radiants) - UP_ANGLE);
     }
 }
 

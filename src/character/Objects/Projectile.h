@@ -23,7 +23,7 @@ private:
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override { Impact(other); }
     void OnCollisionEnter(const Collision& collision) override;
-    void TurnToTarget() const;
+    void TurnToTarget();
     void Release(Object& effect) const;
 
     Ref<Body> _rigidBody;
@@ -39,6 +39,9 @@ private:
     float _destroyingCleanup = 3;
 
     Ref<Object> _target;
+    // Towards the target, and the angle of that in radians.
+    Vec2 _direction{};
+    float _radiants = 0;
     bool _hasBurst = false;
 };
 

@@ -13,7 +13,7 @@ public:
     static void Describe(Type<CurrencyPickupSaved>& type);
 
     int Amount() const override { return _amountValue ? _amountValue->Value() : SavedPickup::Amount(); }
-    char FirstCharKey() const override { return '!'; }
+    char _firstCharKey() const override { return '!'; }
 
     // Without a template it takes its own. A saved pickup's template must be inactive, so that it gets the key first.
     void TurnIntoExtraPickup(const Pickup* extraTemplate = nullptr);
@@ -22,7 +22,7 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    std::string KeyInSaveDictionary() const override { return SavedPickup::KeyInSaveDictionary() + _saveKeyAppend; }
+    std::string _keyInSaveDictionary() const override { return SavedPickup::_keyInSaveDictionary() + _saveKeyAppend; }
     void ApplyAutoTurn();
     void MakeExtraPickup(const Pickup& extraTemplate);
     void RemoveExtraPickup();

@@ -34,6 +34,7 @@ void Pickup::OnUpdate() {
         return;
     }
     const double phase = Time::Now() * _frequency + _transform->Position().x * _distance;
+    _multipliedY = static_cast<float>(phase);
     _transform->SetLocalPosition(_initialPosition + Vec2(0, std::sin(phase) * _amplitude));
 }
 

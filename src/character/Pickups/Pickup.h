@@ -42,6 +42,8 @@ private:
     float _distance = 0.2f; // phase per unit of x, so that a row bobs as a wave
     Vec2 _initialPosition{};
     Ref<SpriteRenderer> _childRenderer;
+    // The last bobbing phase.
+    float _multipliedY = 0;
 };
 
 } // namespace bb

@@ -24,8 +24,8 @@ public:
         if (!object.IsMap()) {
             return;
         }
-        Give(object, TypeOf<SavedPickup>().Name, SavedPickup().FirstCharKey());
-        Give(object, TypeOf<CurrencyPickupSaved>().Name, CurrencyPickupSaved().FirstCharKey());
+        Give(object, TypeOf<SavedPickup>().Name, SavedPickup()._firstCharKey());
+        Give(object, TypeOf<CurrencyPickupSaved>().Name, CurrencyPickupSaved()._firstCharKey());
         if (Data* children = object.Find("children"); children && children->IsList()) {
             for (Data& child : children->Items()) {
                 Visit(child);

@@ -25,7 +25,7 @@ Sprite* SavedPickup::Icon() const {
 }
 
 void SavedPickup::OnEnable() {
-    _isCollected = LevelMarks::Has(KeyInSaveDictionary(), Key);
+    _isCollected = LevelMarks::Has(_keyInSaveDictionary(), Key);
     if (_isCollected) {
         GetObject().SetActive(false);
     }
@@ -40,11 +40,11 @@ void SavedPickup::PickupTriggered() {
     }
     PossessionManager::Instance->AddPossession(_info, Amount(), true);
     if (level->Type != LevelInfo::LevelType::Endless) {
-        LevelMarks::Add(KeyInSaveDictionary(), Key);
+        LevelMarks::Add(_keyInSaveDictionary(), Key);
     }
 }
 
-std::string SavedPickup::KeyInSaveDictionary() const {
+std::string SavedPickup::_keyInSaveDictionary() const {
     return _info ? _info->ID : "";
 }
 

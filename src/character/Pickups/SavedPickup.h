@@ -15,7 +15,7 @@ public:
     Sprite* Icon() const override;
     virtual int Amount() const { return _amount; }
     // Where the keys of this kind start, for whoever hands them out.
-    virtual char FirstCharKey() const { return 'A'; }
+    virtual char _firstCharKey() const { return 'A'; }
 
     // No key may be part of another of the same item in the level.
     std::string Key;
@@ -24,7 +24,7 @@ public:
 protected:
     void OnEnable() override;
     void PickupTriggered() override;
-    virtual std::string KeyInSaveDictionary() const;
+    virtual std::string _keyInSaveDictionary() const;
     bool IsCollected() const { return _isCollected; }
 
 private:

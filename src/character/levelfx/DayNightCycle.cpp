@@ -42,8 +42,8 @@ void DayNightCycle::GetCurrentFixedDayColor() {
 }
 
 void DayNightCycle::OverrideLight(Color color, bool disableEarly) {
-    _lerpLight.Stop();
-    _lerpLight = Start(FadeLight(color, disableEarly));
+    LerpLight.Stop();
+    LerpLight = Start(FadeLight(color, disableEarly));
 }
 
 // Taken this early so that a time of day set before the first frame is not mistaken for the length of a day.

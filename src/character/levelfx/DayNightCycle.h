@@ -38,7 +38,8 @@ private:
     // A fade takes twice its square, in seconds.
     float _duration = 0;
     float _maxDaylength = 0;
-    RoutineHandle _lerpLight;
+    // The running override, which reads as none once it has ended.
+    RoutineHandle LerpLight;
     Color _outTemporaryColor = Color::Clear();
 };
 

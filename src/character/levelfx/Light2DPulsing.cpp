@@ -21,7 +21,8 @@ void Light2DPulsing::OnFirstFrame() {
 void Light2DPulsing::OnUpdate() {
     if (_light) {
         const float noise = (1 + glm::perlin(Vec2(_x, Time::Now() * _frequency))) / 2;
-        _light->Tint = Lerp(_color0, _color1, noise * _amplitude);
+        _lerp = noise * _amplitude;
+        _light->Tint = Lerp(_color0, _color1, _lerp);
     }
 }
 

@@ -22,6 +22,8 @@ private:
     float _amplitude = 0;
     float _frequency = 0;
     float _x = 0;
+    // The last noise value.
+    float _lerp = 0;
 };
 
 // A flickering light that also swells and shrinks along a curve, once a second.
