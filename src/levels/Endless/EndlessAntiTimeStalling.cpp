@@ -35,8 +35,9 @@ void EndlessAntiTimeStalling::OnFirstFrame() {
 }
 
 void EndlessAntiTimeStalling::OnActorPlaced() {
-    if (ActorController* actor = ActorController::Instance) {
-        actor->OnActorStateChanged.Add(this, &EndlessAntiTimeStalling::OnActorStateChanged);
+    _actor = ActorController::Instance;
+    if (_actor) {
+        _actor->OnActorStateChanged.Add(this, &EndlessAntiTimeStalling::OnActorStateChanged);
     }
 }
 
@@ -47,7 +48,7 @@ void EndlessAntiTimeStalling::OnActorStateChanged(ActorController&, ActorState s
     if (IsActorDead(state)) {
         Log::Info("Storm Actor is Dead");
     } else if (state == ActorState::Idle) {
-        Start(StormCoroutine());
+        _stormCoroutine = Start(StormCoroutine());
     } else {
         _isIdle = false;
     }
@@ -61,6 +62,7 @@ Routine EndlessAntiTimeStalling::StormCoroutine() {
         prepared += Time::Delta();
         co_await NextFrame();
         if (!_isIdle) {
+            _stormCoroutine = {};
             Log::Info("Storm Cancelled");
             co_return;
         }

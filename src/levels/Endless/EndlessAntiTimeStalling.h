@@ -33,6 +33,9 @@ private:
     DesignerEvent _onStallingTriggered;
     DesignerEvent _onStallingCancelled;
 
+    Ref<ActorController> _actor;
+    // The storm routine started last; a newer one does not stop it.
+    RoutineHandle _stormCoroutine;
     // Shared by all running routines.
     bool _isIdle = false;
 };

@@ -72,7 +72,7 @@ bool EndlessChunk::CheckCondition() const {
     return std::ranges::all_of(_conditions, [&](const Condition& each) { return each.CheckCondition(*_generator); });
 }
 
-void EndlessChunk::Spawned() const {
+void EndlessChunk::Spawned() {
     SetSortingLayer();
     for (const Condition& condition : _conditions) {
         condition.Spawned();
@@ -91,9 +91,10 @@ void EndlessChunk::OnUpdate() {
 }
 
 // Neighbours overlap at their joint, so they take turns at being in front.
-void EndlessChunk::SetSortingLayer() const {
-    if (auto* ground = GetObject().GetInChildren<SpriteShapeRenderer>()) {
-        ground->Order = _generator->ChunkCount() % 2;
+void EndlessChunk::SetSortingLayer() {
+    _spriteshapeRenderer = GetObject().GetInChildren<SpriteShapeRenderer>();
+    if (_spriteshapeRenderer) {
+        _spriteshapeRenderer->Order = _generator->ChunkCount() % 2;
     }
 }
 

@@ -6,6 +6,7 @@
 namespace bb {
 
 class ScriptableWithID;
+class SpriteShapeRenderer;
 
 // One piece of an endless level, with its left end at its origin. It is laid again and again, never destroyed.
 class EndlessChunk final : public Component {
@@ -49,11 +50,11 @@ public:
 
     void Init(EndlessGenerator& generator);
     bool CheckCondition() const;
-    void Spawned() const;
+    void Spawned();
 
 private:
     void OnUpdate() override;
-    void SetSortingLayer() const;
+    void SetSortingLayer();
     void SetCurrent();
 
     // The generator's when absent.
@@ -67,6 +68,8 @@ private:
 
     int _unitLength = 0;
     Ref<EndlessGenerator> _generator;
+    // The chunk's ground, looked up at each laying.
+    Ref<SpriteShapeRenderer> _spriteshapeRenderer;
 };
 
 // Marks the place in a chunk where a continued run begins.

@@ -29,7 +29,9 @@ Task<SceneHandle> LevelAddressables::LoadScene(Ref<LevelInfo> level) {
 Task<bool> LevelAddressables::PrepareSceneAsync(Ref<LevelInfo> level) {
     std::vector<Task<bool>> loads;
     for (IPrepareLevel* preparer : ScenePrepare()) {
-        loads.push_back(preparer->PrepareAsync(level));
+        if (preparer) {
+            loads.push_back(preparer->PrepareAsync(level));
+        }
     }
     bool prepared = _loadedLevelBehaviour.Get() != nullptr;
     for (const Task<bool>& load : loads) {
@@ -47,26 +49,35 @@ Task<bool> LevelAddressables::PrepareSceneAsync(Ref<LevelInfo> level) {
 
 void LevelAddressables::Finalize(LevelInfo& level) {
     for (IPrepareLevel* preparer : ScenePrepare()) {
-        preparer->Finalize(level);
+        if (preparer) {
+            preparer->Finalize(level);
+        }
     }
 }
 
 void LevelAddressables::Unprepare(LevelInfo* level) {
     for (IPrepareLevel* preparer : ScenePrepare()) {
-        preparer->Unprepare(level);
+        if (preparer) {
+            preparer->Unprepare(level);
+        }
     }
     if (Object* set = std::exchange(_loadedLevelBehaviour, nullptr)) {
         set->Destroy();
     }
+    _scenePrepare.clear();
 }
 
 void LevelAddressables::CreateScenePrepareBehaviours() {
     if (Object* set = std::exchange(_loadedLevelBehaviour, nullptr)) {
         set->Destroy();
     }
+    _scenePrepare.clear();
     if (_levelBehaviours) {
         _loadedLevelBehaviour = &Instantiate(*_levelBehaviours);
         _loadedLevelBehaviour->KeepAcrossScenes();
+        for (IPrepareLevel* preparer : _loadedLevelBehaviour->GetAllInChildren<IPrepareLevel>()) {
+            _scenePrepare.emplace_back(preparer);
+        }
     }
 }
 
@@ -74,11 +85,7 @@ std::vector<Ref<IPrepareLevel>> LevelAddressables::ScenePrepare() {
     if (!_loadedLevelBehaviour) {
         CreateScenePrepareBehaviours();
     }
-    if (!_loadedLevelBehaviour) {
-        return {};
-    }
-    const std::vector<IPrepareLevel*> found = _loadedLevelBehaviour->GetAllInChildren<IPrepareLevel>();
-    return {found.begin(), found.end()};
+    return _scenePrepare;
 }
 
 } // namespace bb

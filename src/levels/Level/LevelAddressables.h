@@ -32,6 +32,8 @@ private:
 
     Ref<Object> _levelBehaviours;
     Ref<Object> _loadedLevelBehaviour;
+    // The preparers found in the live set.
+    std::vector<Ref<IPrepareLevel>> _scenePrepare;
 };
 
 } // namespace bb

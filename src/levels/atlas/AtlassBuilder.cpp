@@ -42,7 +42,7 @@ bool AtlassBuilder::AcceptsSize(const std::string& name, int width, int height) 
     if (!Enabled) {
         return false;
     }
-    if (width <= _width - RuntimeAtlass::DOUBLE_PADDING && height <= _height - RuntimeAtlass::DOUBLE_PADDING) {
+    if (width <= _width - RuntimeAtlass::DoublePadding && height <= _height - RuntimeAtlass::DoublePadding) {
         return true;
     }
     Log::Warning("The picture '{}' ({} x {}) is too large for an atlas page and keeps its own texture", name, width,
@@ -52,7 +52,7 @@ bool AtlassBuilder::AcceptsSize(const std::string& name, int width, int height) 
 
 RuntimeAtlass& AtlassBuilder::Page(int index) {
     if (index == Count()) {
-        Add({_width, _height, std::string(RuntimeAtlass::ATLAS_TEXTURE_NAME) + ":" + std::to_string(index)});
+        Add({_width, _height, std::string(RuntimeAtlass::AtlasTextureName) + ":" + std::to_string(index)});
     }
     return _atlasses[index];
 }

@@ -53,13 +53,13 @@ int RuntimeAtlass::WholePixels(float side) {
 }
 
 std::optional<PixelRect> RuntimeAtlass::Reserve(int width, int height) {
-    const PixelRect placed = _packer.Insert(width + DOUBLE_PADDING, height + DOUBLE_PADDING,
+    const PixelRect placed = _packer.Insert(width + DoublePadding, height + DoublePadding,
                                             GuillotinePacker::FreeRectChoiceHeuristic::RectBestAreaFit,
                                             GuillotinePacker::GuillotineSplitHeuristic::SplitMinimizeArea);
     if (placed.Height == 0) {
         return std::nullopt;
     }
-    return PixelRect{placed.X + PADDING, placed.Y + PADDING, width, height};
+    return PixelRect{placed.X + Padding, placed.Y + Padding, width, height};
 }
 
 } // namespace bb

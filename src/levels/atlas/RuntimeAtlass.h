@@ -19,12 +19,12 @@ struct AtlasSlot {
 // One atlas page: pictures are drawn side by side on a render target, which Apply turns into the page's texture.
 class RuntimeAtlass {
 public:
-    static constexpr const char* ATLAS_TEXTURE_NAME = "RuntimeGeneratedAtlass";
+    static constexpr const char* AtlasTextureName = "RuntimeGeneratedAtlass";
     // Empty pixels around every picture.
-    static constexpr int PADDING = 2;
-    static constexpr int DOUBLE_PADDING = 2 * PADDING;
+    static constexpr int Padding = 2;
+    static constexpr int DoublePadding = 2 * Padding;
 
-    RuntimeAtlass(int width, int height, std::string name = ATLAS_TEXTURE_NAME);
+    RuntimeAtlass(int width, int height, std::string name = AtlasTextureName);
 
     // Both answer nothing when the page has no room.
     std::optional<AtlasSlot> TryAddToAtlas(const TexturePtr& texture, int width, int height);

@@ -27,7 +27,7 @@ void SkeletonAtlasBuilder::Bake(std::span<SkeletonAnimation* const> skeletons) {
         SkeletonData& source = *skeleton->GetData();
         const auto prepared = _prepared.find(Ref<const SkeletonData>(&source));
         if (const std::shared_ptr<Products> made = prepared != _prepared.end() ? prepared->second.lock() : nullptr) {
-            const std::shared_ptr<SkeletonData>& replacement = made->Replacements.at(&source);
+            const std::shared_ptr<SkeletonData>& replacement = made->_replacements.at(&source);
             skeleton->Initialize(replacement ? replacement.get() : &source);
             BakedAssets::Keep(made, *skeleton);
         } else {
@@ -66,7 +66,7 @@ bool SkeletonAtlasBuilder::Valid(const SkeletonData& data) {
 }
 
 SkeletonData& SkeletonAtlasBuilder::GetReplacements(SkeletonData& source) {
-    const auto [entry, isNew] = _products->Replacements.try_emplace(&source);
+    const auto [entry, isNew] = _products->_replacements.try_emplace(&source);
     if (isNew && Valid(source)) {
         entry->second = source.CopyWithPictures([this](Sprite& picture) { return Ref(&Place(picture)); });
     }

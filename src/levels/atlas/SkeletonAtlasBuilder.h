@@ -32,7 +32,7 @@ public:
 private:
     // Everything that one builder has made.
     struct Products : Tracked {
-        std::map<const SkeletonData*, std::shared_ptr<SkeletonData>> Replacements;
+        std::map<const SkeletonData*, std::shared_ptr<SkeletonData>> _replacements;
         std::map<const Sprite*, std::unique_ptr<Sprite>> Pictures;
     };
 

@@ -52,14 +52,16 @@ void LivesHearts::OnLevelEnd(const LevelInfo&, bool win) {
     }
 }
 
-void LivesHearts::ShowHearts(int count) const {
+void LivesHearts::ShowHearts(int count) {
     for (Object* heart : _heartParent->Children()) {
         heart->DestroyNow();
     }
+    _hearts.clear();
     for (int i = 0; i < count; ++i) {
         LivesHeart& heart = Instantiate(*_heartTemplate, _heartParent.Get());
         heart.GetObject().SetLocalScale({1, 1});
         heart.SetActive(true);
+        _hearts.emplace_back(&heart);
     }
 }
 

@@ -20,7 +20,7 @@ private:
     void OnWake() override;
     void OnLevelPlayOrReplay(const LevelInfo& level);
     void OnLevelEnd(const LevelInfo& level, bool win);
-    void ShowHearts(int count) const;
+    void ShowHearts(int count);
 
     Ref<LivesHeart> _heartTemplate;
     Ref<Object> _heartParent;
@@ -30,6 +30,8 @@ private:
     Ref<ValueInt> _livesCurrent;
     Ref<ValueBool> _isGoldenLevel;
     Ref<ValueBool> _continueSameActor;
+    // The widgets shown.
+    std::vector<Ref<LivesHeart>> _hearts;
 };
 
 } // namespace bb

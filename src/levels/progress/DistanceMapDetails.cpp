@@ -65,6 +65,7 @@ void DistanceMapDetails::OnWake() {
     _isRecording = true;
     Load();
     LevelManager::OnLevelUnload.Add(this, [this] { _currentLevel = nullptr; });
+    ActorPlaceLocal::OnAwake.Add(this, [this](ActorPlaceLocal& spawner) { _actorPlacer = &spawner; });
     ActorPlaceLocal::OnActorPlaced.Add(this, &DistanceMapDetails::OnActorPlaced);
     ActorKill::OnActorKilled.Add(this, &DistanceMapDetails::OnActorKilled);
 }
@@ -82,9 +83,12 @@ void DistanceMapDetails::OnDestroy() {
 }
 
 void DistanceMapDetails::OnActorPlaced() {
+    if (!_actorPlacer) {
+        return;
+    }
     _currentLevel = LevelManager::CurrentLevel();
-    if (ActorPlaceLocal::Instance && ActorWin::Instance) {
-        LevelBeginning = ActorPlaceLocal::Instance->Position().x;
+    if (ActorWin::Instance) {
+        LevelBeginning = _actorPlacer->Position().x;
         LevelLength = ActorWin::Instance->Position().x - LevelBeginning;
         BuildSections();
     }

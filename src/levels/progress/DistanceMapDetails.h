@@ -8,6 +8,7 @@
 namespace bb {
 
 class ActorKill;
+class ActorPlaceLocal;
 class DistanceMapDetailsElement;
 class LevelInfo;
 
@@ -58,7 +59,8 @@ private:
     Gradient _deathsGradient;
 
     bool _isRecording = false;
-    Ref<LevelInfo> _currentLevel; // from the character's placing to the unload
+    Ref<ActorPlaceLocal> _actorPlacer; // of the running level
+    Ref<LevelInfo> _currentLevel;      // from the character's placing to the unload
     OrderedMap<Ref<LevelInfo>, DistanceMapDetailsSave> _dictionary;
     std::vector<Ref<DistanceMapDetailsElement>> _elements;
 };

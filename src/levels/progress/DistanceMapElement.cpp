@@ -32,7 +32,8 @@ void DistanceMapElement::SetupObject(DistanceMapObject* object) {
 }
 
 void DistanceMapElement::OnUpdate() {
-    Percent = InverseLerp(_startX, _endX, _target ? _target->Position().x : _startX);
+    _currentX = _target ? _target->Position().x : _startX;
+    Percent = InverseLerp(_startX, _endX, _currentX);
     const Vec2 anchor{Percent, 0.5f};
     RectTransform::Of(GetObject()).SetAnchors(anchor, anchor);
     if (_object) {

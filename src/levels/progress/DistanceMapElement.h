@@ -34,6 +34,7 @@ private:
     bool _forceSiblingIndex = false; // keeps it behind the other marks
     float _startX = 0;
     float _endX = 0;
+    float _currentX = 0;
     Ref<Object> _target;
     Ref<DistanceMapObject> _object;
 };

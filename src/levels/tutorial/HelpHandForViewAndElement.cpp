@@ -17,27 +17,31 @@ void HelpHandForViewAndElement::Describe(Type<HelpHandForViewAndElement>& type) 
         .Field("_onElementSelected", &HelpHandForViewAndElement::_onElementSelected);
 }
 
+void HelpHandForViewAndElement::OnWake() {
+    _view = Get<IHelpHandView>();
+}
+
 void HelpHandForViewAndElement::OnEnable() {
-    if (auto* view = Get<IHelpHandView>()) {
-        view->OnElementInstantiated.Add(this, &HelpHandForViewAndElement::OnElementInstantiated);
-        view->OnElementDestroyed.Add(this, &HelpHandForViewAndElement::ForgetElement);
+    if (_view) {
+        _view->OnElementInstantiated.Add(this, &HelpHandForViewAndElement::OnElementInstantiated);
+        _view->OnElementDestroyed.Add(this, &HelpHandForViewAndElement::ForgetElement);
     }
 }
 
 void HelpHandForViewAndElement::OnDisable() {
-    if (auto* view = Get<IHelpHandView>()) {
-        view->OnElementInstantiated.Remove(this);
-        view->OnElementDestroyed.Remove(this);
+    if (_view) {
+        _view->OnElementInstantiated.Remove(this);
+        _view->OnElementDestroyed.Remove(this);
     }
     ForgetElement();
     DeleteHand();
 }
 
 void HelpHandForViewAndElement::OnUpdate() {
-    if (!_button) {
+    if (!_element || !_elementRT) {
         DeleteHand();
-    } else if (_hand) {
-        _hand->SetPosition(_button->Position());
+    } else if (_handRT) {
+        _handRT->SetPosition(_elementRT->Position());
     }
 }
 
@@ -46,18 +50,19 @@ void HelpHandForViewAndElement::OnElementInstantiated(IHelpHandElement& element)
     // An outfit's tile stands for no possession of its own.
     const bool isOwned =
         dynamic_cast<const IPossession*>(element.Info()) && PossessionManager::Held(element.Info()) != 0;
-    if (_button || !tile || !element.GetButton() || element.IsLocked() || !_handTemplate || !isOwned) {
+    if (_element || !tile || !element.GetButton() || element.IsLocked() || !_handTemplate || !isOwned) {
         return;
     }
-    _button = element.GetButton();
-    _button->OnClick.Add(this, &HelpHandForViewAndElement::OnElementSelected);
+    _element = &element;
+    _elementRT = element.GetButton();
+    _elementRT->OnClick.Add(this, &HelpHandForViewAndElement::OnElementSelected);
     const Object* grid = tile->GetObject().Parent();
     MakeHand(grid ? grid->Parent() : nullptr);
 }
 
 void HelpHandForViewAndElement::OnElementSelected() {
-    if (_button) {
-        _button->OnClick.Remove(this);
+    if (_elementRT) {
+        _elementRT->OnClick.Remove(this);
     }
     if (PossessionManager::Instance && (_setHelpValueForced || PossessionManager::Held(_helpInfo) < _setHelpInfo)) {
         PossessionManager::Instance->SetPossession(_helpInfo, _setHelpInfo);
@@ -69,24 +74,25 @@ void HelpHandForViewAndElement::OnElementSelected() {
 void HelpHandForViewAndElement::MakeHand(Object* parent) {
     DeleteHand();
     PossessionSetActiveByAmount& display = Instantiate(*_handTemplate, parent);
-    _hand = &display.GetObject();
-    _hand->SetName(_handTemplate->GetObject().Name() + " Element");
-    _hand->SetLocalScale({1, 1});
-    _hand->SetPosition(_button->Position());
+    _handRT = &display.GetObject();
+    _handRT->SetName(_handTemplate->GetObject().Name() + " Element");
+    _handRT->SetLocalScale({1, 1});
+    _handRT->SetPosition(_elementRT->Position());
     display.SetValue(_helpInfo);
-    if (auto* canvas = _hand->Get<Canvas>()) {
+    if (auto* canvas = _handRT->Get<Canvas>()) {
         canvas->OverrideSorting = false;
     }
 }
 
 void HelpHandForViewAndElement::ForgetElement() {
-    if (Button* button = std::exchange(_button, nullptr)) {
+    _element = nullptr;
+    if (Button* button = std::exchange(_elementRT, nullptr)) {
         button->OnClick.Remove(this);
     }
 }
 
 void HelpHandForViewAndElement::DeleteHand() {
-    if (Object* hand = std::exchange(_hand, nullptr)) {
+    if (Object* hand = std::exchange(_handRT, nullptr)) {
         hand->Destroy();
     }
 }

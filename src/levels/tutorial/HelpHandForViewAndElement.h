@@ -7,6 +7,7 @@ namespace bb {
 class Button;
 class HelpInfo;
 class IHelpHandElement;
+class IHelpHandView;
 class PossessionSetActiveByAmount;
 
 // Points a hand at the first usable tile of the list screen on its object, until the player taps that tile.
@@ -15,6 +16,7 @@ public:
     static void Describe(Type<HelpHandForViewAndElement>& type);
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
@@ -30,8 +32,11 @@ private:
     int _setHelpInfo = 0;
     bool _setHelpValueForced = false;
     DesignerEvent _onElementSelected;
-    Ref<Button> _button; // of the chosen tile
-    Ref<Object> _hand;
+    Ref<IHelpHandView> _view;
+    // The chosen tile, and its button, on which the hand is kept.
+    Ref<IHelpHandElement> _element;
+    Ref<Button> _elementRT;
+    Ref<Object> _handRT;
 };
 
 } // namespace bb
