@@ -124,12 +124,12 @@ Task<> LocalisationManager::UpdateUsedLanguage(LANGUAGE language, CancelToken to
 }
 
 Task<> LocalisationManager::InitializeFallbackAsync() {
-    if (_fallbackRequested) {
+    if (_getFallback) {
         co_return;
     }
-    _fallbackRequested = true;
+    _getFallback = true;
     _fallbacks = co_await LoadTable(LANGUAGE::ENGLISH, {});
-    _fallbackRequested = !_fallbacks.HasFailed;
+    _getFallback = !_fallbacks.HasFailed;
     if (_fallbacks.Texts.empty()) {
         Log::Error("No fallback language found for Localisation!");
     }

@@ -61,7 +61,8 @@ private:
 
     static inline Ref<LocalisationFontOverrides> _fontOverrides;
     LANGUAGE _currentLanguage = LANGUAGE::ENGLISH;
-    bool _fallbackRequested = false;
+    // Set once the English fallback load has started; cleared again when it failed, so that a retry loads it anew.
+    bool _getFallback = false;
     Table _translations;
     Table _fallbacks;
 };

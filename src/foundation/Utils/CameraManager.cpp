@@ -53,37 +53,37 @@ void CameraManager::SetScreenYOffset(float value) {
     SetupVirtualCamera();
 }
 
-void CameraManager::SetCustomDistanceOffset(float value) {
+void CameraManager::CustomDistanceOffset(float value) {
     _customDistanceOffset = value;
     SetupVirtualCameraCustomOffsets();
 }
 
-void CameraManager::SetCustomScreenXOffset(float value) {
+void CameraManager::CustomScreenXOffset(float value) {
     _customScreenXOffset = value;
     SetupVirtualCameraCustomOffsets();
 }
 
-void CameraManager::SetCustomScreenYOffset(float value) {
+void CameraManager::CustomScreenYOffset(float value) {
     _customScreenYOffset = value;
     SetupVirtualCameraCustomOffsets();
 }
 
 void CameraManager::TweenCustomDistanceOffset(float value, float duration) {
     _tweenDistance.Kill();
-    _tweenDistance = Tweens::To(this, &CameraManager::_customDistanceOffset, &CameraManager::SetCustomDistanceOffset,
-                                value, duration);
+    _tweenDistance =
+        Tweens::To(this, &CameraManager::_customDistanceOffset, &CameraManager::CustomDistanceOffset, value, duration);
 }
 
 void CameraManager::TweenCustomScreenXOffset(float value, float duration) {
     _tweenOffsetX.Kill();
     _tweenOffsetX =
-        Tweens::To(this, &CameraManager::_customScreenXOffset, &CameraManager::SetCustomScreenXOffset, value, duration);
+        Tweens::To(this, &CameraManager::_customScreenXOffset, &CameraManager::CustomScreenXOffset, value, duration);
 }
 
 void CameraManager::TweenCustomScreenYOffset(float value, float duration) {
     _tweenOffsetY.Kill();
     _tweenOffsetY =
-        Tweens::To(this, &CameraManager::_customScreenYOffset, &CameraManager::SetCustomScreenYOffset, value, duration);
+        Tweens::To(this, &CameraManager::_customScreenYOffset, &CameraManager::CustomScreenYOffset, value, duration);
 }
 
 void CameraManager::SetForStart() {

@@ -29,9 +29,10 @@ public:
     void SetScreenXOffset(float value);
     void SetScreenYOffset(float value);
 
-    void SetCustomDistanceOffset(float value);
-    void SetCustomScreenXOffset(float value);
-    void SetCustomScreenYOffset(float value);
+    // The transient offsets are only ever written; a level tweens them back to 0.
+    void CustomDistanceOffset(float value);
+    void CustomScreenXOffset(float value);
+    void CustomScreenYOffset(float value);
     void TweenCustomDistanceOffset(float value, float duration);
     void TweenCustomScreenXOffset(float value, float duration);
     void TweenCustomScreenYOffset(float value, float duration);

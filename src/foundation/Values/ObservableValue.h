@@ -44,11 +44,11 @@ protected:
 };
 
 // An observable that is no asset.
-template <class T>
-class ObservableValue final : public IObservableValue<T> {
+template <class TValue>
+class ObservableValue final : public IObservableValue<TValue> {
 public:
     ObservableValue() = default;
-    explicit ObservableValue(T initial) { this->_value = std::move(initial); }
+    explicit ObservableValue(TValue initial) { this->_value = std::move(initial); }
 };
 
 } // namespace Values

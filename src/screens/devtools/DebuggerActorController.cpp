@@ -14,11 +14,6 @@
 namespace bb {
 namespace {
 
-constexpr std::string_view START = "<color=#ffffff88>";
-constexpr std::string_view START_TRUE = "<color=#00ff0088>";
-constexpr std::string_view START_FALSE = "<color=#ff000088>";
-constexpr std::string_view END = "</color>";
-
 struct Line {
     std::string_view Name;
     std::string Value;
@@ -38,15 +33,6 @@ std::string Lines(std::string_view heading, std::initializer_list<Line> lines) {
         text += fmt::format("\n{0}: {1}", line.Name, line.Value);
     }
     return text;
-}
-
-// Names read pale, true green and false red.
-void Show(Text& target, std::string text) {
-    text = ReplaceAll(std::move(text), "\n", fmt::format("\n{}", START));
-    text = ReplaceAll(std::move(text), ":", fmt::format("{}:", END));
-    text = ReplaceAll(std::move(text), "False", fmt::format("{}False{}", START_FALSE, END));
-    text = ReplaceAll(std::move(text), "True", fmt::format("{}True{}", START_TRUE, END));
-    target.SetText(text);
 }
 
 } // namespace
@@ -74,53 +60,67 @@ void DebuggerActorController::ActivateDevTools() const {
 }
 
 void DebuggerActorController::OnUpdate() {
-    const ActorController* actor = ActorController::Instance;
-    if (!actor) {
+    _actor = ActorController::Instance;
+    _properties = _actor ? &_actor->Properties : nullptr;
+    if (!_actor) {
         _show = false;
     } else if (Input::KeyWentDown(Key::F12)) {
         SwapShow();
     }
-    if (actor && actor->Body) {
-        _velocity = actor->Body->Velocity();
+    if (_actor && _actor->Body) {
+        _velocity = _actor->Body->Velocity();
         _velocityPeak = {std::max(_velocityPeak.x, _velocity.x), std::max(_velocityPeak.y, _velocity.y)};
     }
     _actorControllerObject->SetActive(_show);
     if (_show) {
-        WriteTexts(*actor);
+        WriteTexts();
     }
 }
 
-void DebuggerActorController::WriteTexts(const ActorController& actor) const {
-    const ActorControllerProperties& now = actor.Properties;
-    Show(*_txtDoing, Lines("DOING", {{"IsGrounded", Shown(now.IsGrounded)},
-                                     {"IsSliding", Shown(now.IsSliding)},
-                                     {"IsGliding", Shown(now.IsGliding)},
-                                     {"IsAttacking", Shown(now.IsAttacking)},
-                                     {"IsSlamming", Shown(now.IsSlamming)},
-                                     {"IsDying", Shown(actor.IsDying())},
-                                     {"IsDead", Shown(now.IsDead())}}));
-    Show(*_txtCan, Lines("CAN", {{"CanRun", Shown(now.CanRun())},
-                                 {"CanJump", Shown(now.CanJump())},
-                                 {"CanSlide", Shown(now.IsSlideAllowed())},
-                                 {"CanGlide", Shown(now.CanGlide())},
-                                 {"CanAttack", Shown(now.CanAttack())},
-                                 {"CanSlam", Shown(now.CanSlam())}}));
-    Show(*_txtDisable, Lines("DISABLE", {{"DisableIdle", Shown(now.DisableIdle)},
-                                         {"DisableRun", Shown(now.DisableRun)},
-                                         {"DisableJump", Shown(now.DisableJump)},
-                                         {"DisableSlide", Shown(now.DisableSlide)},
-                                         {"DisableGlide", Shown(now.DisableGlide)},
-                                         {"DisableAttack", Shown(now.DisableAttack)},
-                                         {"DisableSlam", Shown(now.DisableSlam)},
-                                         {"ForcedSlide", Shown(now.ForcedSlide)}}));
-    std::string other = Lines("OTHER", {{"ActorState", EnumName(now.State())},
-                                        {"RunningState", EnumName(now.RunningState())},
-                                        {"JumpsAllowed", std::to_string(now.JumpsAllowed())},
-                                        {"JumpsCount", std::to_string(now.JumpsCount)}});
-    other += fmt::format("\nUsedActorClimbs: {0}", ActorClimb::UsedClimbs);
-    other += fmt::format("\nVelocity: {0}", Shown(_velocity));
-    other += fmt::format("\nVelocity Peak: {0}", Shown(_velocityPeak));
-    Show(*_txtOther, std::move(other));
+// Names read pale, true green and false red.
+void DebuggerActorController::Show(Text& target) {
+    _txt = ReplaceAll(std::move(_txt), "\n", fmt::format("\n{}", _start));
+    _txt = ReplaceAll(std::move(_txt), ":", fmt::format("{}:", _end));
+    _txt = ReplaceAll(std::move(_txt), "False", fmt::format("{}False{}", _startFalse, _end));
+    _txt = ReplaceAll(std::move(_txt), "True", fmt::format("{}True{}", _startTrue, _end));
+    target.SetText(_txt);
+}
+
+void DebuggerActorController::WriteTexts() {
+    const ActorController& actor = *_actor;
+    const ActorControllerProperties& now = *_properties;
+    _txt = Lines("DOING", {{"IsGrounded", Shown(now.IsGrounded)},
+                           {"IsSliding", Shown(now.IsSliding)},
+                           {"IsGliding", Shown(now.IsGliding)},
+                           {"IsAttacking", Shown(now.IsAttacking)},
+                           {"IsSlamming", Shown(now.IsSlamming)},
+                           {"IsDying", Shown(actor.IsDying())},
+                           {"IsDead", Shown(now.IsDead())}});
+    Show(*_txtDoing);
+    _txt = Lines("CAN", {{"CanRun", Shown(now.CanRun())},
+                         {"CanJump", Shown(now.CanJump())},
+                         {"CanSlide", Shown(now.IsSlideAllowed())},
+                         {"CanGlide", Shown(now.CanGlide())},
+                         {"CanAttack", Shown(now.CanAttack())},
+                         {"CanSlam", Shown(now.CanSlam())}});
+    Show(*_txtCan);
+    _txt = Lines("DISABLE", {{"DisableIdle", Shown(now.DisableIdle)},
+                             {"DisableRun", Shown(now.DisableRun)},
+                             {"DisableJump", Shown(now.DisableJump)},
+                             {"DisableSlide", Shown(now.DisableSlide)},
+                             {"DisableGlide", Shown(now.DisableGlide)},
+                             {"DisableAttack", Shown(now.DisableAttack)},
+                             {"DisableSlam", Shown(now.DisableSlam)},
+                             {"ForcedSlide", Shown(now.ForcedSlide)}});
+    Show(*_txtDisable);
+    _txt = Lines("OTHER", {{"ActorState", EnumName(now.State())},
+                           {"RunningState", EnumName(now.RunningState())},
+                           {"JumpsAllowed", std::to_string(now.JumpsAllowed())},
+                           {"JumpsCount", std::to_string(now.JumpsCount)}});
+    _txt += fmt::format("\nUsedActorClimbs: {0}", ActorClimb::UsedClimbs);
+    _txt += fmt::format("\nVelocity: {0}", Shown(_velocity));
+    _txt += fmt::format("\nVelocity Peak: {0}", Shown(_velocityPeak));
+    Show(*_txtOther);
 }
 
 } // namespace bb

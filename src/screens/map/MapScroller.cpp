@@ -22,7 +22,8 @@ void MapScroller::Describe(Type<MapScroller>& type) {
 }
 
 void MapScroller::OnFirstFrame() {
-    _limitPosition = _startHardLimit->Position().x + _camera->ViewBounds().Width() / 2;
+    _limitDelta = _camera->ViewBounds().Width() / 2;
+    _limitPosition = _startHardLimit->Position().x + _limitDelta;
 }
 
 void MapScroller::OnUpdate() {

@@ -27,6 +27,8 @@ private:
     // Nothing left of it is ever shown.
     Ref<Object> _startHardLimit;
     Ref<Camera> _camera;
+    // Half the view's width, and the lowest camera x.
+    float _limitDelta = 0;
     float _limitPosition = 0;
 };
 

@@ -138,9 +138,13 @@ void MapSwiper::OnPointerUp() {
 }
 
 void MapSwiper::OnUpdate() {
-    if (_dragging && !_isAnimating && CurrentPosition()) {
-        const Vec2 target = DragTarget(Input::PointerPosition() - _dragStart);
-        _cameraT->SetPosition(Lerp(_cameraT->Position(), target, _lerpAmount));
+    if (!_dragging) {
+        return;
+    }
+    _dragDistance = Input::PointerPosition() - _dragStart;
+    if (!_isAnimating && CurrentPosition()) {
+        _desiredOffset = DragTarget();
+        _cameraT->SetPosition(Lerp(_cameraT->Position(), _desiredOffset, _lerpAmount));
     }
 }
 
@@ -148,13 +152,13 @@ Object* MapSwiper::CurrentPosition() const {
     return _currentNode < 0 ? nullptr : _usedNodes[_currentNode].Get();
 }
 
-Vec2 MapSwiper::DragTarget(Vec2 dragDistance) {
-    const Vec2 pull = dragDistance * _movePercentage;
+Vec2 MapSwiper::DragTarget() {
+    const Vec2 pull = _dragDistance * _movePercentage;
     const Vec2 target = CurrentPosition()->Position() - pull;
     const float distance = glm::length(pull);
     if (distance > _changeNodeDistance) {
         // Leftward shows what lies to the right.
-        dragDistance.x < 0 ? NextNode() : PreviousNode();
+        _dragDistance.x < 0 ? NextNode() : PreviousNode();
     }
     return MoveTowards(target, CurrentPosition()->Position(), std::max(0.0f, distance - _maxDragDistance));
 }

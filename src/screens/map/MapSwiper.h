@@ -69,7 +69,7 @@ private:
     void OnDisable() override;
 
     Object* CurrentPosition() const;
-    Vec2 DragTarget(Vec2 dragDistance);
+    Vec2 DragTarget();
     void NextNode() { StepNode(1); }
     void PreviousNode() { StepNode(-1); }
     void StepNode(int direction);
@@ -95,6 +95,9 @@ private:
     bool _dragging = false;
     bool _isAnimating = false;
     Vec2 _dragStart{};
+    // The pointer's way from the drag start, in screen units, and the point that the camera approaches.
+    Vec2 _dragDistance{};
+    Vec2 _desiredOffset{};
     double _lastChangeTime = 0;
 };
 

@@ -36,7 +36,11 @@ void FailScreen::Play(Role role, std::function<void()> then) {
     StopActing();
     const FailScreenActor* actor = Selected();
     if (actor && (actor->*role)().Animation) {
-        _acting = Perform(actor->Graphic, (actor->*role)(), std::move(then));
+        const FailScreenActor::Act act = (actor->*role)();
+        _currentActor = actor;
+        _currentAnimation = act.Animation;
+        _currentAction = std::move(then);
+        _acting = Perform(act);
     } else if (then) {
         then();
     }
@@ -53,15 +57,20 @@ const FailScreenActor* FailScreen::Selected() const {
     return found != _actors.end() && found->second.Graphic ? &found->second : nullptr;
 }
 
-Task<> FailScreen::Perform(Ref<SkeletonGraphic> graphic, FailScreenActor::Act act, std::function<void()> then) {
+Task<> FailScreen::Perform(FailScreenActor::Act act) {
     co_await NextFrame();
+    if (!_currentActor || !_currentActor->Graphic || !_currentAnimation) {
+        co_return;
+    }
+    const Ref<SkeletonGraphic> graphic = _currentActor->Graphic;
     graphic->GetObject().SetActive(true);
-    graphic->State().SetAnimation(0, act.Animation, false);
-    graphic->State().OnComplete.Add(this, [this, graphic, act, then] {
+    graphic->State().SetAnimation(0, _currentAnimation, false);
+    _currentAnimation = _currentActor->FollowupAnimation(_currentAnimation);
+    graphic->State().OnComplete.Add(this, [this, graphic] {
         graphic->State().OnComplete.Remove(this);
-        graphic->State().SetAnimation(0, act.Followup, true);
-        if (then) {
-            then();
+        graphic->State().SetAnimation(0, _currentAnimation, true);
+        if (const std::function<void()> action = std::exchange(_currentAction, nullptr)) {
+            action();
         }
     });
     co_await RealSeconds(act.Delay);

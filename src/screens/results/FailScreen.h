@@ -36,11 +36,15 @@ private:
     static constexpr float FADE_SECONDS = 2;
 
     const FailScreenActor* Selected() const;
-    Task<> Perform(Ref<SkeletonGraphic> graphic, FailScreenActor::Act act, std::function<void()> then);
+    Task<> Perform(FailScreenActor::Act act);
     void StopActing();
 
     Ref<Object> _clickBlocker;
     std::map<Ref<ActorInfo>, FailScreenActor> _actors;
+    // Who acts now, the loop that follows, and what runs once the animation completes.
+    const FailScreenActor* _currentActor = nullptr;
+    AnimationRef _currentAnimation;
+    std::function<void()> _currentAction;
     Task<> _acting;
 };
 

@@ -56,13 +56,21 @@ void ButtonPurchaseByAd::Describe(Type<ButtonPurchaseByAd>& type) {
         .Field("_maxPerDay", &ButtonPurchaseByAd::_maxPerDay, Required);
 }
 
+// Another button with the same key may have used up the day.
 void ButtonPurchaseByAd::OnWake() {
-    OnCountChanged.Add(this, &ButtonPurchaseByAd::UpdateDisplay);
+    OnCountChanged.Add(this, [this] {
+        _watched = Preferences::GetInt(_watchedKey->Value());
+        UpdateDisplay();
+    });
 }
 
 void ButtonPurchaseByAd::OnEnable() {
+    _watched = Preferences::GetInt(_watchedKey->Value());
     const DateTime today = Calendar::Now().Date();
-    if (FromMarker(Preferences::GetString(KEY_LAST_DAY)) != today) {
+    _lastDay = FromMarker(Preferences::GetString(KEY_LAST_DAY)).value_or(today.AddDays(-1));
+    if (_lastDay != today) {
+        _watched = 0;
+        _lastDay = today;
         Preferences::SetInt(_watchedKey->Value(), 0);
         Preferences::SetString(KEY_LAST_DAY, ToMarker(today));
     }
@@ -78,13 +86,10 @@ void ButtonPurchaseByAd::OnButtonClick() {
 void ButtonPurchaseByAd::OnSuccess() {
     ButtonBaseWithWatchAd::OnSuccess();
     PossessionManager::Instance->AddPossession(_info, _amount);
-    Preferences::SetInt(_watchedKey->Value(), SaturatingAdd(Watched(), 1));
+    _watched = SaturatingAdd(_watched, 1);
+    Preferences::SetInt(_watchedKey->Value(), _watched);
     Preferences::Save();
     OnCountChanged();
-}
-
-int ButtonPurchaseByAd::Watched() const {
-    return Preferences::GetInt(_watchedKey->Value());
 }
 
 // After a moment, so that the labels' own enabling does not write over it.
@@ -98,7 +103,7 @@ Task<> ButtonPurchaseByAd::UpdateDisplay() {
     Extensions::SetActive(_unavailable, !available);
     if (_nameLocalizer && _nameText) {
         _nameLocalizer->SetText(_title);
-        _nameText->SetText(_nameText->GetText() + fmt::format("<br>{0}/{1}", Watched(), _maxPerDay->Value()));
+        _nameText->SetText(_nameText->GetText() + fmt::format("<br>{0}/{1}", _watched, _maxPerDay->Value()));
     }
     for (const auto& label : _labelLocalizer) {
         if (label) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Calendar.h"
 #include "foundation/Utils/ScriptableWithID.h"
 #include "screens/rewards/ButtonBaseWithWatchAd.h"
 
@@ -24,8 +25,7 @@ private:
     void OnEnable() override;
     void OnButtonClick() override;
     void OnSuccess() override;
-    int Watched() const;
-    bool IsAvailable() const { return Watched() < _maxPerDay->Value(); }
+    bool IsAvailable() const { return _watched < _maxPerDay->Value(); }
     Task<> UpdateDisplay();
 
     // So that every button that shares a count shows it.
@@ -44,6 +44,9 @@ private:
     // Names the preference that holds the day's count.
     Ref<ValueString> _watchedKey;
     Ref<ValueInt> _maxPerDay;
+    // The day marker and the count of that day, as loaded.
+    DateTime _lastDay;
+    int _watched = 0;
 };
 
 } // namespace bb

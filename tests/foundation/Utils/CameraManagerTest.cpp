@@ -44,7 +44,7 @@ TEST_F(CameraManagerTest, TheTargetIsFramedAtOnceAndTrailedAlikeAtAnyFrameRate) 
 
 TEST_F(CameraManagerTest, OffsetsAddUpAndOnlyThePlayersOutlastALevel) {
     Manager().SetDistanceOffset(2);
-    Manager().SetCustomDistanceOffset(-1);
+    Manager().CustomDistanceOffset(-1);
     EXPECT_EQ(Framing().CameraDistance, 14);
 
     Manager().TweenCustomDistanceOffset(30, 2);

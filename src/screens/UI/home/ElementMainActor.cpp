@@ -62,6 +62,7 @@ bool ElementMainActor::HasAtLeastOneCosmetics() const {
 void ElementMainActor::OnWake() {
     _first = true;
     _index = GetObject().SiblingIndex();
+    _jigglerOptions = SELECTION_JIGGLE;
     if (_name) {
         _name->SetText(ActorInfo->Name);
     }
@@ -121,7 +122,7 @@ void ElementMainActor::ShowSelection(int selectedIndex) {
 void ElementMainActor::PlaySelection() {
     OnSelectionChanged(*this);
     if (_jiggleOnSelection) {
-        Jiggler::JiggleTransformScale(&GetObject(), SELECTION_JIGGLE);
+        Jiggler::JiggleTransformScale(&GetObject(), _jigglerOptions);
     }
     if (const ActorInfoMedia* media = ActorInfo->Media; !std::exchange(_first, false) && media) {
         // Nothing plays beneath an inactive object.

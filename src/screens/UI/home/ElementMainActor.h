@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/Jiggler/Jiggler.h"
 #include "engine/animation/skeleton/AnimationRef.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
@@ -47,6 +48,7 @@ private:
     Ref<Object> _locked;
     Ref<Text> _condition;
     bool _jiggleOnSelection = false;
+    Jiggler::Options _jigglerOptions;
     Ref<SkeletonGraphic> _skeleton;
     AnimationRef _animationMenu;
     AnimationRef _animationSelect;

@@ -44,6 +44,11 @@ void DangerElement::Vibrate() {
 
 void DangerElement::OnWake() {
     _canvasGroup->Alpha = 0;
+    if (const Object* parent = GetObject().Parent()) {
+        const Vec2 size = RectTransform::LocalRectOf(*parent).Size();
+        _halfW = size.x * 0.5f - _margin;
+        _halfH = size.y * 0.5f - _margin;
+    }
 }
 
 void DangerElement::CalculateTruePosition() {
@@ -52,9 +57,8 @@ void DangerElement::CalculateTruePosition() {
         return;
     }
     const Vec2 point = UIUtils::WorldToScreenPoint(_canvas, _item->TargetTransform->Position(), parent);
-    const Vec2 half = RectTransform::LocalRectOf(*parent).Size() / 2.0f - _margin;
     RectTransform::Of(GetObject())
-        .SetAnchoredPosition({Clamp(point.x, -half.x, half.x), Clamp(point.y, -half.y, half.y)});
+        .SetAnchoredPosition({Clamp(point.x, -_halfW, _halfW), Clamp(point.y, -_halfH, _halfH)});
 }
 
 void DangerElement::Fade(float alpha) {

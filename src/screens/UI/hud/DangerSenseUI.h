@@ -29,6 +29,9 @@ private:
 
     Ref<CanvasGroup> _canvasGroup;
     float _margin = 0;
+    // Half the parent's size less the margin, measured as this wakes.
+    float _halfW = 0;
+    float _halfH = 0;
     Ref<DangerousItem> _item;
     Ref<Canvas> _canvas;
 };

@@ -74,7 +74,8 @@ void ButtonPlayLevelNew::SetUpLook() {
                           _isLocked && !LevelInfoExtensions::HasUnlockedLevel(LevelInfoExtensions::BiomeInfo(Level)));
     Extensions::SetActive(_locked, _isLocked);
     Extensions::SetActive(_unlocked, !_isLocked);
-    Extensions::SetActive(_completed, _isLocked || rules.IsLevelCompleted(Level));
+    _isCompleted = !_isLocked && !rules.IsLevelCompleted(Level);
+    Extensions::SetActive(_completed, !_isCompleted);
 }
 
 void ButtonPlayLevelNew::ShowDetails() {

@@ -74,6 +74,8 @@ private:
     DesignerEvent _onLevelLoad;
     bool _isFlipped = false;
     bool _isLocked = false;
+    // Set for a playable level not yet completed, which alone hides the completion marks.
+    bool _isCompleted = false;
 };
 
 } // namespace bb

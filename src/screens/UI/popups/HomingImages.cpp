@@ -31,16 +31,32 @@ Vec2 PointInUnitCircle() {
     return Rotated({radius, 0}, Random::Range(0.0f, 360.0f));
 }
 
+float GetTangetIn(const Keyframe& a, const Keyframe& b, float factor) {
+    return Lerp(a.InTangent, b.InTangent, factor);
+}
+
+float GetTangentOut(const Keyframe& a, const Keyframe& b, float factor) {
+    return Lerp(a.OutTangent, b.OutTangent, factor);
+}
+
+float GetWeightIn(const Keyframe& a, const Keyframe& b, float factor) {
+    return Lerp(a.InWeight, b.InWeight, factor);
+}
+
+float GetWeightOut(const Keyframe& a, const Keyframe& b, float factor) {
+    return Lerp(a.OutWeight, b.OutWeight, factor);
+}
+
 Keyframe GetKeyframe(const Curve& one, const Curve& other, std::size_t index, float factor) {
     const Keyframe a = index < one.Keys().size() ? one.Keys()[index] : Keyframe{};
     const Keyframe b = index < other.Keys().size() ? other.Keys()[index] : Keyframe{};
     const auto place = static_cast<float>(index);
     return {place,
             place,
-            Lerp(a.InTangent, b.InTangent, factor),
-            Lerp(a.OutTangent, b.OutTangent, factor),
-            Lerp(a.InWeight, b.InWeight, factor),
-            Lerp(a.OutWeight, b.OutWeight, factor)};
+            GetTangetIn(a, b, factor),
+            GetTangentOut(a, b, factor),
+            GetWeightIn(a, b, factor),
+            GetWeightOut(a, b, factor)};
 }
 
 int NumberIn(const std::string& text) {
