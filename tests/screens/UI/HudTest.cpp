@@ -47,7 +47,12 @@ protected:
 TEST_F(HudTest, PauseHoldsTimeInputAndBodiesAndListenersHaveTheLastWord) {
     PlayWith("{name: Rock, at: [50, 90], Body: {}, ViewPauseAgent: {_pausedBody: .}}");
     ViewPause::OnPaused.Add([](bool paused) { Time::SetScale(paused ? 1 : 0.5f); });
-    const Vec2 velocity = Find<Body>("Rock").Velocity();
+    Advance(0.05);
+    const Body& rock = Find<Body>("Rock");
+    const Vec2 velocity = rock.Velocity();
+    // Its last step took it beyond where it is drawn, and that is where it goes on from.
+    ASSERT_NE(rock.Lead(), Vec2{});
+    const Vec2 place = rock.GetObject().Position() + rock.Lead();
 
     Find<Button>("PauseButton").Click();
     Advance(1);
@@ -60,6 +65,7 @@ TEST_F(HudTest, PauseHoldsTimeInputAndBodiesAndListenersHaveTheLastWord) {
     EXPECT_TRUE(InputManager::Active);
     EXPECT_TRUE(Find<Body>("Rock").Simulated());
     EXPECT_EQ(Find<Body>("Rock").Velocity(), velocity);
+    EXPECT_EQ(Find("Rock").Position(), place);
 }
 
 TEST_F(HudTest, APauseFromTheScreenCostsTheRunNeitherItsSprintNorItsDistance) {
