@@ -84,6 +84,20 @@ TEST_F(CutsceneTest, AWinLeftBeforeItsCutsceneStillCountsAndTheCutsceneStaysToBe
     EXPECT_EQ(Heard, "view in, complete in, ");
 }
 
+// Cutscenes switched off in the settings while one waits to begin: the win goes on without it.
+TEST_F(CutsceneTest, AViewSwitchedOffBeforeItsCutsceneBeginsLetsTheWinGoOn) {
+    Start(true);
+    Play();
+    End(&ActorController::Win);
+    Messages.clear();
+    Advance(0.5);
+    View().SetEnabled(false);
+    Advance(3);
+
+    EXPECT_EQ(Messages, (std::vector<std::string>{"Win Direct"}));
+    EXPECT_EQ(SaveOf("One").Wins, 1);
+}
+
 TEST_F(CutsceneTest, ASceneWithoutATimelineIsSkippedOnEveryStartAndLeavesTheSoundAlone) {
     Start(false, "[]");
     AudioManager::Instance->Mixer->SetFloat("AmbientVolume", -20);
