@@ -20,6 +20,7 @@
 #include "engine/ui/Popup.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/ScreenGraph.h"
+#include "engine/ui/ScrollEdgeFade.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,7 @@ namespace bb {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Canvas>().Add<CanvasGroup>().Add<Mask>().Add<Image>().Add<Text>();
     types.Add<Raycaster>().Add<PointerRelay>().Add<Button>().Add<Toggle>().Add<ToggleGroup>();
-    types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>().Add<ColorPulse>();
+    types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>().Add<ScrollEdgeFade>().Add<ColorPulse>();
     types.Add<Row>().Add<Column>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>().Add<AspectRatioFitter>();
     types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>().Add<UiSettings>();
 }

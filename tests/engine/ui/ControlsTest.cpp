@@ -115,6 +115,32 @@ TEST_F(ControlsTest, DraggingScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
     EXPECT_EQ(Clicks, 1);
 }
 
+TEST_F(ControlsTest, EdgeFadesShowAsFarAsTheContentRunsOnBeyondTheirEdge) {
+    LoadOnCanvas(R"([{use: ScrollArea, content: [{name: First, RectTransform: {Size: [0, 400]}},
+                                                 {name: Last, RectTransform: {Size: [0, 400]}}],
+                      children: [{name: Above, RectTransform: {Anchor: stretch-top, Size: [0, 60]},
+                                  ScrollEdgeFade: {Scroll: .., Edge: Top}},
+                                 {name: Below, RectTransform: {Anchor: stretch-bottom, Size: [0, 60]},
+                                  ScrollEdgeFade: {Scroll: .., Edge: Bottom}}]}])");
+    auto& scroll = Find<ScrollRect>();
+    const float travel = scroll.Content()->Height() - scroll.ViewportSize().y;
+    const auto opacity = [](std::string_view name) { return UiStateOf(Find(name)).Tint.A; };
+    ASSERT_GT(travel, 60);
+
+    // Resting at the top, only the bottom is cut off.
+    EXPECT_FLOAT_EQ(opacity("Above"), 0);
+    EXPECT_FLOAT_EQ(opacity("Below"), 1);
+
+    // Half the fade's depth of the first row has gone beyond the top.
+    scroll.SetNormalizedPosition(Axis::Y, 1 - 30 / travel);
+    EXPECT_NEAR(opacity("Above"), 0.5f, 0.001f);
+    EXPECT_FLOAT_EQ(opacity("Below"), 1);
+
+    scroll.SetNormalizedPosition(Axis::Y, 0);
+    EXPECT_FLOAT_EQ(opacity("Above"), 1);
+    EXPECT_FLOAT_EQ(opacity("Below"), 0);
+}
+
 TEST_F(ControlsTest, TabsExcludeEachOtherAndOneStaysChosen) {
     LoadOnCanvas("[{use: TabBar, children: [{use: Tab, name: A, Toggle: {IsOn: true}}, {use: Tab, name: B}]}]");
     Tap("B");
