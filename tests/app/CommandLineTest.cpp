@@ -59,5 +59,17 @@ TEST(CommandLine, ALineThatFailsEndsTheScriptAndIsNamed) {
     }
 }
 
+TEST(CommandLine, AForbiddenConditionFailsTheLineDuringWhichItCameToHold) {
+    ChildProcess playtest(
+        {ChildProcess::Built("playtest"), WriteScript("never tappable Intro\nwait 0.1\nwait 30\ndump")});
+    EXPECT_EQ(playtest.AwaitExit(), 1);
+    EXPECT_THAT(playtest.Output(), AllOf(HasSubstr("script.play:3: wait 30"), HasSubstr("\"never\" line forbids"),
+                                         Not(HasSubstr("drawCalls"))));
+
+    ChildProcess already({ChildProcess::Built("playtest"), WriteScript("never not tappable Intro\ndump")});
+    EXPECT_EQ(already.AwaitExit(), 1);
+    EXPECT_THAT(already.Output(), HasSubstr("script.play:1: never not tappable Intro"));
+}
+
 } // namespace
 } // namespace bb

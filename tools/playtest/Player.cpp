@@ -31,12 +31,19 @@ void Player::Frame() {
     if (_window) {
         _window->WaitForFrame(_framesPerSecond);
         _window->Frame(seconds);
-        return;
+    } else {
+        if (_downloads) {
+            std::this_thread::sleep_for(PAUSE_FOR_SERVER);
+        }
+        Engine().Frame(seconds);
     }
-    if (_downloads) {
-        std::this_thread::sleep_for(PAUSE_FOR_SERVER);
+    if (std::ranges::any_of(_forbidden, [](const auto& condition) { return condition(); })) {
+        throw PlayFailure("what a \"never\" line forbids came to hold");
     }
-    Engine().Frame(seconds);
+}
+
+void Player::Forbid(std::function<bool()> condition) {
+    _forbidden.push_back(std::move(condition));
 }
 
 void Player::Wait(double seconds) {

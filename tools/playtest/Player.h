@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,9 @@ public:
     void TapAt(Vec2 pixel);
     void Swipe(Vec2 direction);
 
+    // From now on, the first frame after which the condition holds fails.
+    void Forbid(std::function<bool()> condition);
+
     bool HasLogged(const std::string& text) const;
     void ForgetLog() { _log.clear(); }
 
@@ -45,6 +49,7 @@ private:
     int _framesPerSecond;
     bool _downloads;
     std::vector<std::string> _log;
+    std::vector<std::function<bool()>> _forbidden;
     std::optional<Game> _game;
     std::optional<WindowDriver> _window;
 };

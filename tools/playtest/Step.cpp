@@ -63,6 +63,15 @@ Step ExpectLine(Words& words) {
     };
 }
 
+Step NeverLine(Words& words) {
+    return [condition = ParseCondition(words)](Player& player) {
+        if (condition(player)) {
+            throw PlayFailure("it holds already");
+        }
+        player.Forbid([&player, condition] { return condition(player); });
+    };
+}
+
 Step TapLine(Words& words) {
     return [name = words.TakeName("a name or a caption")](Player& player) {
         const std::vector<TapTarget> targets = UiQueries::Tappable();
@@ -212,6 +221,7 @@ Step ParseStep(Words& words) {
         {"wait", WaitLine},
         {"until", UntilLine},
         {"expect", ExpectLine},
+        {"never", NeverLine},
         {"tap", TapLine},
         {"press", PressLine},
         {"move", MoveLine},
