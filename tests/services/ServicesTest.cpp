@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "foundation/Utils/ScriptableWithID.h"
+#include "platform/review/LocalReview.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/rating/RatingManager.h"
@@ -52,14 +53,25 @@ TEST_F(ServicesTest, TheRatingDialogComesOnceForItsMarker) {
     EXPECT_EQ(Logged("Trying to show rating popup"), 1);
 }
 
+TEST_F(ServicesTest, OnlyASystemNewerThanTheFirstWithTheDialogIsAsked) {
+    for (const auto& [level, asked] : {std::pair{-1, false}, {21, false}, {22, true}}) {
+        dynamic_cast<LocalReview&>(ReviewService::Get()).Level = level;
+        RatingManager::Instance->ShowRatings();
+        Advance(5.5);
+        EXPECT_EQ(Tap("ReviewLater"), asked) << level;
+        Advance(1);
+    }
+    EXPECT_EQ(Logged("Android version not supported."), 2);
+}
+
 TEST_F(ServicesTest, TheReminderListIsRebuiltOnEveryPause) {
     NotificationsManager& manager = *NotificationsManager::Instance;
     const std::size_t listed = manager.NotificationInfos.size();
-    NotificationsManager::OnBeforeScheduleList.Add(this,
-                                                   [&] { manager.NotificationInfos.push_back({.Active = false}); });
+    NotificationsManager::OnBeforeScheduleList.Add(this, [&] { manager.NotificationInfos.push_back(nullptr); });
     Engine->Pause(true);
     Engine->Pause(true);
     EXPECT_EQ(manager.NotificationInfos.size(), listed + 1);
+    EXPECT_EQ(Logged("NotificationsManager Could not schedule notification for null item."), 2);
     const NotificationInfo morning{.Type = NotificationTimeType::Fixed, .NotifyAtHour = 9};
     EXPECT_EQ(morning.GetDateTime(), DateTime(2025, 6, 3, 9));
 }

@@ -56,9 +56,12 @@ bool GoldenScheduler::IsInUnusedFixedWindow() const {
         return false;
     }
     const std::optional<DateTime> used = StoredDate(SAVE_KEY_USED);
-    return std::ranges::any_of(NotificationsManager::Instance->NotificationInfos, [&](const NotificationInfo& entry) {
-        const DateTime start = Calendar::Now().Date().AddHours(entry.NotifyAtHour);
-        return entry.TitleKey == _titleKey && !entry.IsDynamic() && (!used || start >= *used) && CompareTime(start);
+    return std::ranges::any_of(NotificationsManager::Instance->NotificationInfos, [&](const auto& entry) {
+        if (!entry) {
+            return false;
+        }
+        const DateTime start = Calendar::Now().Date().AddHours(entry->NotifyAtHour);
+        return entry->TitleKey == _titleKey && !entry->IsDynamic() && (!used || start >= *used) && CompareTime(start);
     });
 }
 
@@ -67,13 +70,13 @@ void GoldenScheduler::Grant() const {
     _manager->TurnGold();
 }
 
-void GoldenScheduler::AddReminders(std::vector<NotificationInfo> entries) const {
+void GoldenScheduler::AddReminders(NotificationInfos entries) const {
     if (!HasCompletedLevel()) {
         return;
     }
     const auto append = [&](NotificationInfo entry) {
         entry.Identifier = static_cast<int>(entries.size());
-        entries.push_back(std::move(entry));
+        entries.push_back(std::make_shared<NotificationInfo>(std::move(entry)));
     };
     if (_firstStart) {
         append(_firstInfo);

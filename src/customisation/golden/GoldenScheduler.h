@@ -20,7 +20,7 @@ private:
     void OnLoaded() const;
     bool IsInUnusedFixedWindow() const;
     void Grant() const;
-    void AddReminders(std::vector<NotificationInfo> entries) const;
+    void AddReminders(NotificationInfos entries) const;
 
     Ref<GoldenManager> _manager;
     Ref<ValueBool> _isGoldenAvailable;

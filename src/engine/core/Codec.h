@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -112,6 +113,16 @@ struct Codec<std::optional<T>> {
             RemapValue(*value, copies);
         }
     }
+};
+
+// A record that copies share. Null, as in a list, leaves it absent.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static void Read(const Data& data, std::shared_ptr<T>& value, Reader& reader) {
+        value = std::make_shared<T>();
+        ReadValue(data, *value, reader);
+    }
+    static Data Write(const std::shared_ptr<T>& value) { return value ? WriteValue(*value) : Data{}; }
 };
 
 template <class T>

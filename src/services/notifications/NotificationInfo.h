@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Type.h"
@@ -32,5 +34,8 @@ struct NotificationInfo {
     int NotifyAtHour = 0;
     int RepetIntervalInHours = 24;
 };
+
+// Copies of a list share its entries; an entry may be missing.
+using NotificationInfos = std::vector<std::shared_ptr<NotificationInfo>>;
 
 } // namespace bb

@@ -8,13 +8,13 @@ void NotificationsManager::Describe(Type<NotificationsManager>& type) {
 }
 
 void NotificationsManager::ScheduleNotification(int id, int notifyInMinutes) {
-    const auto hasId = [id](const NotificationInfo& info) { return info.Identifier == id; };
+    const auto hasId = [id](const std::shared_ptr<NotificationInfo>& info) { return info && info->Identifier == id; };
     const auto model = std::find_if(NotificationInfos.rbegin(), NotificationInfos.rend(), hasId);
     if (model == NotificationInfos.rend()) {
         Log::Warning("{0} Could not find notification with id {1}!", "NotificationsManager", id);
         return;
     }
-    Scheduled.push_back({.Identifier = id, .TextKey = model->TextKey, .NotifyInMinutes = notifyInMinutes});
+    Scheduled.push_back({.Identifier = id, .TextKey = (*model)->TextKey, .NotifyInMinutes = notifyInMinutes});
 }
 
 void NotificationsManager::CancelNotification(int id) {
@@ -33,8 +33,20 @@ void NotificationsManager::OnApplicationPause(bool paused) {
     }
     NotificationInfos = _initialInfos;
     OnBeforeScheduleList(_initialInfos);
-    Scheduled = NotificationInfos;
-    std::erase_if(Scheduled, [](const NotificationInfo& info) { return !info.Active; });
+    // A copy: the list may change while it is walked.
+    for (const std::shared_ptr<NotificationInfo>& info : bb::NotificationInfos(NotificationInfos)) {
+        if (!info || info->Active) {
+            Schedule(info.get());
+        }
+    }
+}
+
+void NotificationsManager::Schedule(const NotificationInfo* info) {
+    if (!info) {
+        Log::Warning("{0} Could not schedule notification for null item.", "NotificationsManager");
+        return;
+    }
+    Scheduled.push_back(*info);
 }
 
 } // namespace bb

@@ -18,22 +18,23 @@ public:
 
     static inline Ref<NotificationsManager> Instance;
     // Every listener gets the same rebuilt list, and may replace NotificationInfos.
-    static inline Event<const std::vector<NotificationInfo>&> OnBeforeScheduleList;
+    static inline Event<const bb::NotificationInfos&> OnBeforeScheduleList;
 
     // A reminder with the text of the last listed one that has this id.
     void ScheduleNotification(int id, int notifyInMinutes);
     void CancelNotification(int id);
 
-    std::vector<NotificationInfo> NotificationInfos;
+    bb::NotificationInfos NotificationInfos;
     // What would be posted.
     std::vector<NotificationInfo> Scheduled;
 
 private:
     void OnWake() override;
     void OnApplicationPause(bool paused) override;
+    void Schedule(const NotificationInfo* info);
 
     bool _disableNotifications = false;
-    std::vector<NotificationInfo> _initialInfos;
+    bb::NotificationInfos _initialInfos;
 };
 
 } // namespace bb

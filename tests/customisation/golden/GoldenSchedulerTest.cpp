@@ -37,9 +37,9 @@ TEST_F(GoldenSchedulerTest, EachDaysHourIsUsedOnce) {
 TEST_F(GoldenSchedulerTest, LeavingTheFirstRunOpensAnHourTwentyMinutesLater) {
     Calendar::Set(DateTime(2030, 5, 4, 9, 0));
     SaveManager::OnSaveNotFound();
-    NotificationsManager::OnBeforeScheduleList({NotificationInfo{}});
+    NotificationsManager::OnBeforeScheduleList({std::make_shared<NotificationInfo>()});
     ASSERT_EQ(NotificationsManager::Instance->NotificationInfos.size(), 2u);
-    EXPECT_EQ(NotificationsManager::Instance->NotificationInfos[1].Identifier, 1);
+    EXPECT_EQ(NotificationsManager::Instance->NotificationInfos[1]->Identifier, 1);
     EXPECT_FALSE(IsGoldenAtStart("2030-05-04T09:19:59"));
     EXPECT_TRUE(IsGoldenAtStart("2030-05-04T09:20:00"));
 }
