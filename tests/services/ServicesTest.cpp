@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "foundation/Utils/ScriptableWithID.h"
-#include "platform/review/LocalReview.h"
+#include "platform/bridge/LocalPlatformBridge.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/rating/RatingManager.h"
@@ -54,8 +54,12 @@ TEST_F(ServicesTest, TheRatingDialogComesOnceForItsMarker) {
 }
 
 TEST_F(ServicesTest, OnlyASystemNewerThanTheFirstWithTheDialogIsAsked) {
+    auto& classes = dynamic_cast<LocalPlatformBridge&>(PlatformBridge::Get()).Classes;
     for (const auto& [level, asked] : {std::pair{-1, false}, {21, false}, {22, true}}) {
-        dynamic_cast<LocalReview&>(ReviewService::Get()).Level = level;
+        classes.clear();
+        if (level >= 0) {
+            classes["android.os.Build$VERSION"]["SDK_INT"] = level;
+        }
         RatingManager::Instance->ShowRatings();
         Advance(5.5);
         EXPECT_EQ(Tap("ReviewLater"), asked) << level;

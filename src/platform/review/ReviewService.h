@@ -18,8 +18,6 @@ struct ReviewInfo {
 // The store's dialog for rating the game.
 class ReviewService : public Backend<ReviewService> {
 public:
-    // Of the phone's system; -1 when there is none.
-    virtual int ApiLevel() const = 0;
     virtual Task<ReviewInfo> RequestReviewFlow() = 0;
     // Ends when the dialog has closed.
     virtual Task<ReviewErrorCode> LaunchReviewFlow(ReviewInfo info) = 0;

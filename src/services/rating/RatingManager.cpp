@@ -3,6 +3,7 @@
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Utils/FancyLogger.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/review/ReviewService.h"
 
 namespace bb {
@@ -18,7 +19,7 @@ bool Succeeded(ReviewErrorCode code) {
 } // namespace
 
 int AndroidVersion::SDK_INT() {
-    return ReviewService::Get().ApiLevel();
+    return PlatformBridge::Get().GetStaticInt("android.os.Build$VERSION", "SDK_INT").value_or(-1);
 }
 
 void RatingManager::Describe(Type<RatingManager>& type) {
@@ -27,7 +28,7 @@ void RatingManager::Describe(Type<RatingManager>& type) {
 
 void RatingManager::ShowRatings() {
     FancyLogger::LogThirdParty("Trying to show rating popup");
-    if (AndroidVersion::SDK_INT() > AndroidVersion::Lollipop) {
+    if (AndroidVersion::SDK_INT() > AndroidVersion::VersionCodes::Lollipop) {
         Start(RequestReview());
     } else {
         FancyLogger::LogThirdParty("Couldn't show <<Ratings>>. Android version not supported.", true);

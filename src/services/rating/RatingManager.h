@@ -6,18 +6,18 @@
 namespace bb {
 
 struct AndroidVersion {
-    enum VersionCodes {
-        Kitkat = 19,
-        Lollipop = 21,
-        Marshmallow = 23,
-        Nougat = 24,
-        Oreo = 26,
-        Pie = 28,
-        Q = 29,
-        R = 30
+    struct VersionCodes {
+        static constexpr int Kitkat = 19;
+        static constexpr int Lollipop = 21;
+        static constexpr int Marshmallow = 23;
+        static constexpr int Nougat = 24;
+        static constexpr int Oreo = 26;
+        static constexpr int Pie = 28;
+        static constexpr int Q = 29;
+        static constexpr int R = 30;
     };
 
-    // -1 on any other system.
+    // The API level of the phone's system, as that system gives it; -1 on any other.
     static int SDK_INT();
 };
 
