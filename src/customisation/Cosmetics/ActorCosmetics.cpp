@@ -76,20 +76,20 @@ void ActorCosmetics::SetActorInfo(ActorInfo* character, bool force) {
 
 void ActorCosmetics::ChangeCosmetics(const CosmeticsList& pieces) {
     const CosmeticsManager* manager = CosmeticsManager::Instance;
-    AnimatedSkeleton* skeleton = DressedSkeleton();
-    if (!manager || !skeleton || !skeleton->GetData()) {
+    AnimatedSkeleton* skeleton = _skeleton();
+    const SkeletonData* data = _dataAsset();
+    if (!manager || !skeleton || !data) {
         return;
     }
-    const SkeletonData& data = *skeleton->GetData();
     Skin skin{"My Skin"};
-    if (manager->DefaultSkinIndex >= 0 && manager->DefaultSkinIndex < std::ssize(data.Skins)) {
-        skin.CopySkin(data.Skins[manager->DefaultSkinIndex]);
+    if (manager->DefaultSkinIndex >= 0 && manager->DefaultSkinIndex < std::ssize(data->Skins)) {
+        skin.CopySkin(data->Skins[manager->DefaultSkinIndex]);
     } else {
-        FancyLogger::LogContent(fmt::format("<<{}>> has no skin {}.", data.AssetName(), manager->DefaultSkinIndex),
+        FancyLogger::LogContent(fmt::format("<<{}>> has no skin {}.", data->AssetName(), manager->DefaultSkinIndex),
                                 true);
     }
     for (const CosmeticsInfo* piece : pieces) {
-        if (piece && !PutOn(skin, data, *piece)) {
+        if (piece && !PutOn(skin, *data, *piece)) {
             return;
         }
     }
@@ -97,7 +97,10 @@ void ActorCosmetics::ChangeCosmetics(const CosmeticsList& pieces) {
         FancyLogger::LogActorsMobsBots("Changed Cosmetics on " +
                                        (manager->LogActivity ? Listing(GetObject(), _actorInfo, pieces) : ""));
     }
+    // A skeleton works its pose out from the setup pose whenever one is asked for, so its slots take the new skin in
+    // the setup pose at once.
     skeleton->SetSkin(std::move(skin));
+    UpdateSkeleton();
     OnCosmeticsListChanged(pieces);
 }
 
@@ -116,43 +119,68 @@ void ActorCosmetics::OnDisable() {
     CosmeticsManager::OnCosmeticsChanged.Remove(this);
 }
 
-void ActorCosmetics::SetDataAsset(SkeletonData* data) {
-    AnimatedSkeleton* skeleton = DressedSkeleton();
-    if (!skeleton || !data) {
-        return;
+void ActorCosmetics::SetUpAgain(AnimatedSkeleton& skeleton, SkeletonData& data, const std::string& baseSkin) {
+    SkeletonData* shown = skeleton.GetData();
+    skeleton.Initialize(shown && shown->IsDrawnFrom(data) ? shown : &data, baseSkin);
+}
+
+void ActorCosmeticsForImage::OnWake() {
+    _skeletonGraphic = GetObject().GetInChildren<SkeletonGraphic>(Include::Inactive);
+}
+
+AnimatedSkeleton* ActorCosmeticsForImage::_skeleton() {
+    return _skeletonGraphic.Get();
+}
+
+SkeletonData* ActorCosmeticsForImage::_dataAsset() {
+    return _skeletonGraphic ? _skeletonGraphic->GetData() : nullptr;
+}
+
+void ActorCosmeticsForImage::UpdateSkeleton() {
+    if (_skeletonGraphic) {
+        _skeletonGraphic->Update(0);
     }
-    // With the same data it plays on: screens choose an animation first and show the character afterwards. A copy on
-    // an atlas page counts as the same.
-    if (skeleton->GetData() && skeleton->GetData()->IsDrawnFrom(*data)) {
-        skeleton->SetSkin(BaseSkinName(*data));
-    } else {
-        skeleton->Initialize(data, BaseSkinName(*data));
+}
+
+void ActorCosmeticsForImage::SetDataAsset(SkeletonData* data) {
+    if (_skeletonGraphic && data) {
+        SetUpAgain(*_skeletonGraphic, *data, Rig::DEFAULT_SKIN);
     }
 }
 
-AnimatedSkeleton* ActorCosmeticsForImage::DressedSkeleton() const {
-    return GetObject().GetInChildren<SkeletonGraphic>(Include::Inactive);
+SkeletonAnimation* ActorCosmeticsForSprite::Skeleton() {
+    if (!_skeletonAnimation && !_isDestroying) {
+        _skeletonAnimation = GetObject().GetInChildren<SkeletonAnimation>(Include::Inactive);
+    }
+    return _skeletonAnimation.Get();
 }
 
-std::string ActorCosmeticsForImage::BaseSkinName(const SkeletonData&) const {
-    return Rig::DEFAULT_SKIN;
-}
-
-SkeletonAnimation* ActorCosmeticsForSprite::Skeleton() const {
-    return GetObject().GetInChildren<SkeletonAnimation>(Include::Inactive);
-}
-
-AnimatedSkeleton* ActorCosmeticsForSprite::DressedSkeleton() const {
+AnimatedSkeleton* ActorCosmeticsForSprite::_skeleton() {
     return Skeleton();
 }
 
-std::string ActorCosmeticsForSprite::BaseSkinName(const SkeletonData& data) const {
-    for (const Skin& skin : data.Skins) {
+SkeletonData* ActorCosmeticsForSprite::_dataAsset() {
+    return Skeleton() ? Skeleton()->GetData() : nullptr;
+}
+
+void ActorCosmeticsForSprite::UpdateSkeleton() {
+    if (Skeleton()) {
+        Skeleton()->Update(0);
+    }
+}
+
+void ActorCosmeticsForSprite::SetDataAsset(SkeletonData* data) {
+    if (!Skeleton() || !data) {
+        return;
+    }
+    std::string baseSkin;
+    for (const Skin& skin : data->Skins) {
         if (ToLower(skin.Name).find("base") != std::string::npos) {
-            return skin.Name;
+            baseSkin = skin.Name;
+            break;
         }
     }
-    return "";
+    SetUpAgain(*Skeleton(), *data, baseSkin);
 }
 
 } // namespace bb

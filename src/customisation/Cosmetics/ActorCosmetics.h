@@ -7,6 +7,7 @@ namespace bb {
 
 class AnimatedSkeleton;
 class SkeletonAnimation;
+class SkeletonGraphic;
 
 // Dresses the skeleton on or beneath its object as one character in a list of outfit pieces.
 class ActorCosmetics : public Component {
@@ -28,34 +29,51 @@ public:
     bool LiveUpdate = true;
 
 protected:
-    virtual AnimatedSkeleton* DressedSkeleton() const = 0;
-    // The skin that a skeleton shows until it is dressed.
-    virtual std::string BaseSkinName(const SkeletonData& data) const = 0;
+    // The skeleton dressed, and its data.
+    virtual AnimatedSkeleton* _skeleton() = 0;
+    virtual SkeletonData* _dataAsset() = 0;
+    // Makes what was put on count at once.
+    virtual void UpdateSkeleton() = 0;
+    // Sets the skeleton up afresh with this data, in its base skin.
+    virtual void SetDataAsset(SkeletonData* data) = 0;
+
+    // Starts afresh with the data, which a copy on an atlas page that it already shows stands for.
+    static void SetUpAgain(AnimatedSkeleton& skeleton, SkeletonData& data, const std::string& baseSkin);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void SetDataAsset(SkeletonData* data);
 
     Ref<ActorInfo> _actorInfo;
     CosmeticsList _cosmeticsInfos;
 };
 
-// Dresses a skeleton on a screen.
+// Dresses a skeleton on a screen, the one on its object or beneath it when it wakes.
 class ActorCosmeticsForImage final : public ActorCosmetics {
 private:
-    AnimatedSkeleton* DressedSkeleton() const override;
-    std::string BaseSkinName(const SkeletonData& data) const override;
+    void OnWake() override;
+    AnimatedSkeleton* _skeleton() override;
+    SkeletonData* _dataAsset() override;
+    void UpdateSkeleton() override;
+    void SetDataAsset(SkeletonData* data) override;
+
+    Ref<SkeletonGraphic> _skeletonGraphic;
 };
 
-// Dresses a skeleton in the world.
+// Dresses a skeleton in the world, the one on its object or beneath it, looked for until found.
 class ActorCosmeticsForSprite final : public ActorCosmetics {
 public:
-    SkeletonAnimation* Skeleton() const;
+    SkeletonAnimation* Skeleton();
 
 private:
-    AnimatedSkeleton* DressedSkeleton() const override;
-    std::string BaseSkinName(const SkeletonData& data) const override;
+    void OnDestroy() override { _isDestroying = true; }
+    AnimatedSkeleton* _skeleton() override;
+    SkeletonData* _dataAsset() override;
+    void UpdateSkeleton() override;
+    void SetDataAsset(SkeletonData* data) override;
+
+    Ref<SkeletonAnimation> _skeletonAnimation;
+    bool _isDestroying = false;
 };
 
 } // namespace bb

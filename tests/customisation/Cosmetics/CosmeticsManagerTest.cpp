@@ -138,6 +138,26 @@ assets:
     EXPECT_EQ(Shown("hat"), "pirate-hat");
 }
 
+TEST_F(CosmeticsManagerTest, ACharacterShownAgainIsSetUpAfreshOnScreenAndInTheWorld) {
+    PutOn("PellikPirateHat");
+    Load(
+        R"([{use: ScreenCanvas, children: [{name: Folk, SkeletonGraphic: {Skeleton: PellikSkeleton, Animation: menu-idle},
+                                               ActorCosmeticsForImage: {_actorInfo: Pellik}}]},
+             {name: Walker, SkeletonAnimation: {Skeleton: PellikSkeleton, Animation: idle},
+              ActorCosmeticsForSprite: {_actorInfo: Pellik}}])");
+    const std::pair<AnimatedSkeleton*, const char*> figures[] = {{&Find<SkeletonGraphic>("Folk"), "menu-idle"},
+                                                                 {&Find<SkeletonAnimation>("Walker"), "idle"}};
+    for (const auto& [skeleton, starting] : figures) {
+        auto& cosmetics = *Ref(dynamic_cast<Component&>(*skeleton).Get<ActorCosmetics>());
+        skeleton->Play("wave");
+        cosmetics.SetActorInfo(Character(), false);
+        EXPECT_EQ(skeleton->State().CurrentName(), "wave") << starting;
+        cosmetics.SetActorInfo(Character(), true);
+        EXPECT_EQ(skeleton->State().CurrentName(), starting);
+        EXPECT_EQ(skeleton->PictureIn("hat"), Piece("PellikPirateHat")->Sprite) << starting;
+    }
+}
+
 TEST_F(CosmeticsManagerTest, APieceThatDoesNotFitLeavesTheSkinAsItWas) {
     Play();
     auto& cosmetics = *Actor().Get<ActorCosmetics>();

@@ -26,6 +26,8 @@ public:
     void UsePicturesOf(SkeletonData& copy);
 
     AnimationState& State();
+    // Moves the animations on by this much, as a frame does.
+    void Update(float seconds) { State().Advance(seconds); }
     // These play on track 0.
     void Play(const std::string& name) { State().SetAnimation(0, name, false); }
     void PlayLooped(const std::string& name) { State().SetAnimation(0, name, true); }

@@ -27,7 +27,7 @@ void SkeletonAnimation::OnEnable() {
 void SkeletonAnimation::AdvanceFrame() {
     const SkeletonUpdateMode mode = UpdateMode == UpdateWhenInvisible || IsVisible() ? UpdateMode : UpdateWhenInvisible;
     if (mode == SkeletonUpdateMode::FullUpdate) {
-        State().Advance(Time::Delta());
+        Update(Time::Delta());
     }
 }
 

@@ -11,7 +11,7 @@ void SkeletonGraphic::Describe(Type<SkeletonGraphic>& type) {
 
 void SkeletonGraphic::AdvanceFrame() {
     if (!Freeze) {
-        State().Advance(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+        Update(_unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     }
 }
 
