@@ -11,7 +11,8 @@ namespace {
 
 constexpr double CHANGE_DELAY = 0.01;
 constexpr double LEAST_TIME_BETWEEN_WOBBLES = 0.1;
-constexpr Jiggler::Options WOBBLE{.DurationScale = 0.4f, .AnimationScale = 0.5f};
+constexpr float WOBBLE_DURATION_SCALE = 0.4f;
+constexpr float WOBBLE_ANIMATION_SCALE = 0.5f;
 
 } // namespace
 
@@ -35,12 +36,13 @@ void ActorSynced::ChangeActor(bb::ActorInfo* character) {
 void ActorSynced::DoChangeEffect() {
     if (Time::Now() - _lastChangeEvent >= LEAST_TIME_BETWEEN_WOBBLES) {
         _lastChangeEvent = Time::Now();
-        Jiggler::JiggleTransformScale(&GetObject(), WOBBLE);
+        Jiggler::JiggleTransformScale(&GetObject(), _jigglerOptions);
     }
 }
 
 void ActorSynced::OnWake() {
     _first = _ignoreFirst;
+    _jigglerOptions = {.DurationScale = WOBBLE_DURATION_SCALE, .AnimationScale = WOBBLE_ANIMATION_SCALE};
     GameManager::OnActorSelectionChanged.Add(this, &ActorSynced::OnSelectionChanged);
     CosmeticsManager::OnCosmeticsChanged.Add(this, [this] {
         if (LiveUpdate) {

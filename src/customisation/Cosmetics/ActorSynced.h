@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/Jiggler/Jiggler.h"
 #include "engine/scene/Component.h"
 
 namespace bb {
@@ -32,6 +33,7 @@ private:
 
     bool _first = false;
     double _lastChangeEvent = 0;
+    Jiggler::Options _jigglerOptions;
 };
 
 } // namespace bb

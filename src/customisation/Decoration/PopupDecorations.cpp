@@ -78,8 +78,8 @@ void PopupDecorations::LoadSets() {
     for (Object* tab : _setParent->Children()) {
         tab->Destroy();
     }
+    _selectedSetInfo = nullptr;
     std::vector<SetInfo*> sets;
-    SetInfo* selected = nullptr;
     for (const DecorationInfo* decoration : _unlockedDecorations) {
         SetInfo* set = decoration->Set;
         if (!set || std::ranges::count(sets, set) > 0) {
@@ -89,12 +89,15 @@ void PopupDecorations::LoadSets() {
         ElementSet& tab = Instantiate(*_setElement, _setParent);
         tab.Setup(set);
         tab.OnSelected.Add(this, &PopupDecorations::SelectSet);
-        if (!selected || set->ID == GameManager::Settings().SelectedDecorationSetID) {
-            selected = set;
+        if (set->ID == GameManager::Settings().SelectedDecorationSetID) {
+            _selectedSetInfo = set;
         }
     }
-    if (selected) {
-        SelectSetSecured(*selected);
+    if (!_selectedSetInfo && !sets.empty()) {
+        _selectedSetInfo = sets.front();
+    }
+    if (_selectedSetInfo) {
+        SelectSetSecured(*_selectedSetInfo);
     }
 }
 
@@ -105,6 +108,7 @@ void PopupDecorations::SelectSet(SetInfo* set) {
 }
 
 void PopupDecorations::SelectSetSecured(SetInfo& set) {
+    _selectedSetInfo = &set;
     GameManager::Settings().SelectedDecorationSetID = set.ID;
     OnElementDestroyed(*_decorElement);
     LoadDecorations(set);

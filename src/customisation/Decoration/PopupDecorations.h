@@ -48,6 +48,7 @@ private:
     Ref<Object> _noDecorsPanel;
     Ref<Object> _decorsPanel;
 
+    Ref<SetInfo> _selectedSetInfo;
     std::vector<Ref<DecorationInfo>> _unlockedDecorations;
     std::vector<Ref<ElementDecoration>> _loadedDecorations;
     Ref<Object> _viewGO;

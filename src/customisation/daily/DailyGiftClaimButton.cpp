@@ -38,7 +38,8 @@ void DailyGiftClaimButton::RefreshButton() {
         _actorImage->SetSprite(_info->ActorInfo->Media->IconPainted);
     }
     const bool isDone = Slot().IsClaimed() || PossessionManager::Held(_info) > 0;
-    const bool needsAd = !isDone && !_isFree && !GameManager::Settings().AdsDisabled;
+    const bool isAccessible = _isFree || GameManager::Settings().AdsDisabled || _watchedAd;
+    const bool needsAd = !isDone && !isAccessible;
     _fakeButtonClaim->SetActive(!needsAd);
     _fakeButtonAd->SetActive(needsAd);
     if (isDone) {
@@ -75,6 +76,7 @@ void DailyGiftClaimButton::OnSuccess() {
     if (PossessionManager::Held(_info) == 0) {
         PossessionManager::Instance->AddPossession(_info);
     }
+    _watchedAd = true;
     RefreshButton();
     if (DailyGiftsManager::Instance) {
         DailyGiftsManager::Instance->OnClaimed();

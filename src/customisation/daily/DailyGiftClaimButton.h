@@ -31,6 +31,7 @@ private:
     Ref<Image> _itemImage;
     Ref<Image> _actorImage;
     Ref<CosmeticsInfo> _info;
+    bool _watchedAd = false;
 };
 
 } // namespace bb

@@ -91,6 +91,10 @@ TEST_F(WardrobeTest, WhatIsOnlyTriedOnNeverStays) {
     const std::function<void()> waysOut[] = {
         [this] { Press("PutBack"); },
         [this] {
+            Close();
+            Open();
+        },
+        [this] {
             Press("NextWearer");
             Press("PreviousWearer");
         },

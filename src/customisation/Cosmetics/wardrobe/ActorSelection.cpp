@@ -21,14 +21,21 @@ void ViewCosmeticsSelectableActors::Describe(Type<ViewCosmeticsSelectableActors>
 }
 
 void ViewCosmeticsSelectableActors::ChangeCurrentSelectedActorBy(int amount) {
-    ChangeCurrentSelectedActorTo(CurrentPosition() + amount);
+    ChangeCurrentSelectedActorTo(_currentSelectableActor + amount);
 }
 
 void ViewCosmeticsSelectableActors::ChangeCurrentSelectedActorTo(int position) {
     const int count = SelectableActorsCount();
-    if (count > 0) {
-        GameManager::Instance->SetSelectedActorIndex(_selectableActorIndexes[(position % count + count) % count]);
+    if (count == 0) {
+        return;
     }
+    _currentSelectableActor = (position % count + count) % count;
+    GameManager::Instance->SetSelectedActorIndex(_selectableActorIndexes[_currentSelectableActor]);
+}
+
+void ViewCosmeticsSelectableActors::OnWake() {
+    // A character chosen in the line-up is where the arrows step on from.
+    GameManager::OnActorSelectionChanged.Add(this, &ViewCosmeticsSelectableActors::FollowSelection);
 }
 
 void ViewCosmeticsSelectableActors::OnEnable() {
@@ -41,15 +48,19 @@ void ViewCosmeticsSelectableActors::OnEnable() {
             _selectableActorIndexes.push_back(index);
         }
     }
-    if (CurrentPosition() == SelectableActorsCount()) {
+    const auto selected = std::ranges::find(_selectableActorIndexes, GameManager::Instance->SelectedActorIndex());
+    if (selected == _selectableActorIndexes.end()) {
         ChangeCurrentSelectedActorTo(0);
+    } else {
+        _currentSelectableActor = static_cast<int>(selected - _selectableActorIndexes.begin());
     }
 }
 
-int ViewCosmeticsSelectableActors::CurrentPosition() const {
-    const std::vector<int>& indexes = _selectableActorIndexes;
-    const auto found = std::find(indexes.begin(), indexes.end(), GameManager::Instance->SelectedActorIndex());
-    return static_cast<int>(found - indexes.begin());
+void ViewCosmeticsSelectableActors::FollowSelection(int index) {
+    const auto selected = std::ranges::find(_selectableActorIndexes, index);
+    if (selected != _selectableActorIndexes.end()) {
+        _currentSelectableActor = static_cast<int>(selected - _selectableActorIndexes.begin());
+    }
 }
 
 void ButtonChangeActorIndex::Describe(Type<ButtonChangeActorIndex>& type) {

@@ -18,11 +18,13 @@ public:
     void ChangeCurrentSelectedActorTo(int position);
 
 private:
+    void OnWake() override;
     void OnEnable() override;
-    // That of the selected character, whoever selected it; the count when it is not selectable.
-    int CurrentPosition() const;
+    void FollowSelection(int index);
 
     std::vector<int> _selectableActorIndexes;
+    // A position in _selectableActorIndexes.
+    int _currentSelectableActor = 0;
 };
 
 // An arrow that steps through the characters. It is there only while there is a choice.

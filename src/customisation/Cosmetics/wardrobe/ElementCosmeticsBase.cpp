@@ -1,5 +1,7 @@
 #include "customisation/Cosmetics/wardrobe/ElementCosmeticsBase.h"
 
+#include <algorithm>
+
 #include "character/Actor/ActorInfo.h"
 #include "character/Actor/ActorInfoMedia.h"
 #include "customisation/Cosmetics/CosmeticsManager.h"
@@ -81,6 +83,13 @@ void ElementCosmeticsBase::OnWake() {
     LockManager::OnUnlocked.Add(this, &ElementCosmeticsBase::OnUnlocked);
     CosmeticsManager::OnCosmeticsChanged.Add(this, &ElementCosmeticsBase::ReSetup);
     Button->OnClick.Add(this, &ElementCosmeticsBase::OnButtonClicked);
+    for (int index = 0; index < _currenciesParent->ChildCount(); ++index) {
+        Object& row = *_currenciesParent->Child(index);
+        if (row.IsActiveSelf()) {
+            row.SetActive(false);
+        }
+        _unusedCurrencies.push_back(&row);
+    }
 }
 
 void ElementCosmeticsBase::OnDestroy() {
@@ -121,17 +130,26 @@ void ElementCosmeticsBase::ShowBadges() {
 }
 
 void ElementCosmeticsBase::ShowPrices(const std::vector<LockInfo::Price>& prices) {
-    while (_currenciesParent->ChildCount() < std::ssize(prices)) {
-        Instantiate(*_currencyTemplate, _currenciesParent);
-    }
-    for (int index = 0; index < _currenciesParent->ChildCount(); ++index) {
-        Object& row = *_currenciesParent->Child(index);
-        row.SetActive(index < std::ssize(prices));
-        if (row.IsActiveSelf()) {
-            const auto& [currency, amount] = prices[index];
-            Ref(row.GetInChildren<Image>(Include::Inactive))->SetSprite(currency ? currency->SmallSprite : nullptr);
-            Ref(row.GetInChildren<Text>(Include::Inactive))->SetText(std::to_string(amount));
+    _unusedCurrencies.insert(_unusedCurrencies.end(), _usedCurrencies.begin(), _usedCurrencies.end());
+    _usedCurrencies.clear();
+    std::erase_if(_unusedCurrencies, [](const Ref<Object>& row) { return !row; });
+    std::ranges::sort(_unusedCurrencies, {}, [](const Ref<Object>& row) { return row->SiblingIndex(); });
+    for (const auto& [currency, amount] : prices) {
+        Object* row = nullptr;
+        if (_unusedCurrencies.empty()) {
+            row = &Instantiate(*_currencyTemplate, _currenciesParent);
+        } else {
+            row = _unusedCurrencies.front();
+            _unusedCurrencies.pop_front();
         }
+        row->SetLocalScale({1, 1});
+        row->SetActive(true);
+        Ref(row->GetInChildren<Image>(Include::Inactive))->SetSprite(currency ? currency->SmallSprite : nullptr);
+        Ref(row->GetInChildren<Text>(Include::Inactive))->SetText(std::to_string(amount));
+        _usedCurrencies.push_back(row);
+    }
+    for (const Ref<Object>& row : _unusedCurrencies) {
+        row->SetActive(false);
     }
     _currenciesParent->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/Component.h"
 #include "foundation/Lock/LockInfo.h"
 #include "levels/tutorial/IHelpHand.h"
@@ -59,7 +61,7 @@ private:
     Ref<Object> _notOwned;
     Ref<Object> _equipped;
     Ref<Object> _locked;
-    // Its children are the price rows, which are used again from one set-up to the next.
+    // Its children are the price rows.
     Ref<Object> _currenciesParent;
     Ref<Object> _currencyTemplate;
     Ref<Image> _setSprite;
@@ -69,6 +71,9 @@ private:
     DesignerEventOf<Ref<ScriptableWithID>> _onSetup;
 
     Ref<ScriptableWithID> _info;
+    // The rows of the current set-up, and the hidden ones, which later set-ups take again in the order they stand.
+    std::deque<Ref<Object>> _usedCurrencies;
+    std::deque<Ref<Object>> _unusedCurrencies;
 };
 
 } // namespace bb

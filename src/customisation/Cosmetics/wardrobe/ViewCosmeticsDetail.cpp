@@ -14,6 +14,13 @@
 #include "screens/UI/widgets/Displays.h"
 
 namespace bb {
+namespace {
+
+auto PricedIn(const CurrencyInfo* currency) {
+    return [currency](const LockInfo::Price& price) { return price.Currency.Get() == currency; };
+}
+
+} // namespace
 
 void ViewCosmeticsDetail::Describe(Type<ViewCosmeticsDetail>& type) {
     type.Field("_view", &ViewCosmeticsDetail::_view, Required)
@@ -34,12 +41,13 @@ void ViewCosmeticsDetail::Describe(Type<ViewCosmeticsDetail>& type) {
 }
 
 void ViewCosmeticsDetail::TryBuy(int number) {
-    if (number < 0 || number >= std::ssize(_prices)) {
+    CurrencyInfo* currency = ShownCurrency(number);
+    if (!currency) {
         return;
     }
-    const LockInfo::Price price = _prices[number];
-    if (PossessionManager::Held(price.Currency) >= price.Value) {
-        Buy(price.Currency);
+    const auto price = std::ranges::find_if(_prices, PricedIn(currency));
+    if (PossessionManager::Held(currency) >= price->Value) {
+        Buy(currency);
         return;
     }
     if (number < std::ssize(_buttonFailEvents)) {
@@ -54,7 +62,10 @@ void ViewCosmeticsDetail::OnWake() {
     _view->OnCosmeticsClicked.Add(this, &ViewCosmeticsDetail::OnCosmeticsClicked);
     _view->OnCosmeticsCollectionClicked.Add(this, &ViewCosmeticsDetail::OnCosmeticsClicked);
     _view->Utils.OnPageLoaded.Add(this, [this] { RefreshDetailsDisplay(nullptr); });
-    _close->OnClick.Add(this, [this] { ResetPreview(true); });
+    _close->OnClick.Add(this, [this] {
+        _isClosing = true;
+        ResetPreview(true);
+    });
     LockManager::OnUnlocked.Add(this, [this](const LockInfo& opened) {
         if (_info && opened.Item == _info) {
             RefreshDetailsDisplay(_info);
@@ -63,10 +74,23 @@ void ViewCosmeticsDetail::OnWake() {
     RefreshDetailsDisplay(nullptr);
 }
 
+void ViewCosmeticsDetail::OnDisable() {
+    RefreshDetailsDisplay(nullptr);
+    if (!_isClosing) {
+        ResetPreview(true);
+    }
+    _isClosing = false;
+}
+
 void ViewCosmeticsDetail::OnCosmeticsClicked(ScriptableWithIDNameSprite* item) {
-    ResetPreview(!item);
+    ResetPreview(false);
+    _info = item;
+    if (!item) {
+        return;
+    }
     if (auto* piece = dynamic_cast<CosmeticsInfo*>(item)) {
-        _previewedInfos = {piece};
+        _previewedInfos.clear();
+        AddToPreview(piece);
     } else if (const auto* outfit = dynamic_cast<CosmeticsInfoCollection*>(item)) {
         PreviewOutfit(*outfit);
     }
@@ -81,28 +105,55 @@ void ViewCosmeticsDetail::OnCosmeticsClicked(ScriptableWithIDNameSprite* item) {
 }
 
 void ViewCosmeticsDetail::PreviewOutfit(const CosmeticsInfoCollection& outfit) {
-    const bool tappedAgain = std::all_of(outfit.Infos().begin(), outfit.Infos().end(), [&](const auto& piece) {
-        return std::find(_previewedInfos.begin(), _previewedInfos.end(), piece) != _previewedInfos.end();
+    const bool tappedAgain = !_previewedInfos.empty() && std::ranges::all_of(outfit.Infos(), [&](const auto& piece) {
+        return std::ranges::find(_previewedInfos, piece) != _previewedInfos.end();
     });
     for (CosmeticsInfo* piece : _previewedInfos) {
         _view->RemoveCosmeticsOnCurrentActor(piece);
     }
-    _previewedInfos = tappedAgain ? CosmeticsList{} : outfit.Infos();
+    _previewedInfos.clear();
+    if (!tappedAgain) {
+        for (CosmeticsInfo* piece : outfit.Infos()) {
+            AddToPreview(piece);
+        }
+    }
+}
+
+void ViewCosmeticsDetail::AddToPreview(CosmeticsInfo* piece) {
+    _previewedInfos.push_back(piece);
+    if (!piece || LockManager::Instance->IsUnlocked(piece)) {
+        return;
+    }
+    const LockInfo& lock = *LockManager::Instance->GetLockInfo(piece);
+    _lockInfos.push_back(lock);
+    if (lock.Type != LockType::Buyable) {
+        return;
+    }
+    for (const LockInfo::Price& price : lock.Prices) {
+        const auto sum = std::ranges::find_if(_prices, PricedIn(price.Currency));
+        if (sum == _prices.end()) {
+            _prices.push_back(price);
+        } else {
+            sum->Value = SaturatingAdd(sum->Value, price.Value);
+        }
+    }
 }
 
 void ViewCosmeticsDetail::ResetPreview(bool clearPreviews) {
     _view->RemoveLockedCosmeticsFromActor();
-    RefreshDetailsDisplay(nullptr);
+    _selectedDetails->SetActive(false);
+    _unselectedMessage->SetActive(true);
+    _lockInfos.clear();
+    _prices.clear();
     if (clearPreviews) {
         _previewedInfos.clear();
     }
 }
 
 void ViewCosmeticsDetail::RefreshDetailsDisplay(ScriptableWithIDNameSprite* item) {
-    _info = item;
-    RemovePriceButtons();
     _selectedDetails->SetActive(item != nullptr);
     _unselectedMessage->SetActive(!item);
+    _info = item;
     if (!item) {
         return;
     }
@@ -113,54 +164,73 @@ void ViewCosmeticsDetail::RefreshDetailsDisplay(ScriptableWithIDNameSprite* item
     _rank->SetText(rank ? rank->Name : "");
     _rankBanner->SetSprite(rank ? rank->DetailBanner : nullptr);
     _rankBanner->GetObject().SetActive(_rankBanner->GetSprite() != nullptr);
-    SetupLocked();
+    if (_lockInfos.empty()) {
+        _buyable->SetActive(false);
+    } else {
+        SetupLocked();
+    }
 }
 
 void ViewCosmeticsDetail::SetupLocked() {
-    const std::vector<LockInfo> locks = LocksOf(_previewedInfos);
-    _buyable->SetActive(!locks.empty());
-    if (locks.empty() || locks.front().Type != LockType::Buyable) {
+    _buyable->SetActive(true);
+    if (_lockInfos.front().Type != LockType::Buyable) {
         return;
     }
-    for (const LockInfo::Price& price : GetPrices(locks)) {
+    RemovePriceButtons();
+    int number = 0;
+    for (const LockInfo::Price& price : _prices) {
         if (price.Currency && !_view->Extended.IsCurrencyHidden(price.Currency)) {
-            AddPriceButton(price);
+            AddPriceButton(price, number);
+            ++number;
         }
     }
 }
 
-void ViewCosmeticsDetail::AddPriceButton(const LockInfo::Price& price) {
-    const std::size_t number = _prices.size();
-    _prices.push_back(price);
+void ViewCosmeticsDetail::AddPriceButton(const LockInfo::Price& price, int number) {
     DisplayValueIntWithSprite& display = Instantiate(*_buyTemplate, _buyParent);
     display.GetObject().SetName("BuyWith" + price.Currency->AssetName());
     display.Scriptable = price.Currency;
     // It is given no value to follow: the text is the price, not what the player holds.
     display.RefreshValue();
     Ref(display.GetObject().GetInChildren<Text>())->SetText(std::to_string(price.Value));
-    Ref(display.Get<Button>())->OnClick.Add(this, [this, number] { TryBuy(static_cast<int>(number)); });
+    Ref(display.Get<Button>())->OnClick.Add(this, [this, number] { TryBuy(number); });
     if (!_buttonSprites.empty()) {
-        Ref(display.Get<Image>())->SetSprite(_buttonSprites[std::min(number, _buttonSprites.size() - 1)]);
+        const std::size_t sprite = std::min(static_cast<std::size_t>(number), _buttonSprites.size() - 1);
+        Ref(display.Get<Image>())->SetSprite(_buttonSprites[sprite]);
     }
 }
 
 void ViewCosmeticsDetail::RemovePriceButtons() {
-    _prices.clear();
     for (Object* button : _buyParent->Children()) {
         button->SetActive(false);
         button->Destroy();
     }
 }
 
+CurrencyInfo* ViewCosmeticsDetail::ShownCurrency(int number) const {
+    if (number < 0 || _lockInfos.empty() || _lockInfos.front().Type != LockType::Buyable) {
+        return nullptr;
+    }
+    for (const LockInfo::Price& price : _prices) {
+        if (price.Currency && !_view->Extended.IsCurrencyHidden(price.Currency) && number-- == 0) {
+            return price.Currency;
+        }
+    }
+    return nullptr;
+}
+
 void ViewCosmeticsDetail::Buy(const Ref<CurrencyInfo>& currency) {
     // The whole outfit is bought: a piece that is not for sale comes with it, and one that is pays in this currency.
-    for (const LockInfo& lock : LocksOf(_previewedInfos)) {
-        const auto price = std::find_if(lock.Prices.begin(), lock.Prices.end(),
-                                        [&](const LockInfo::Price& other) { return other.Currency == currency; });
+    for (CosmeticsInfo* piece : CosmeticsList(_previewedInfos)) {
+        if (!piece || LockManager::Instance->IsUnlocked(piece)) {
+            continue;
+        }
+        const LockInfo& lock = *LockManager::Instance->GetLockInfo(piece);
+        const auto price = std::ranges::find_if(lock.Prices, PricedIn(currency));
         if (lock.Type != LockType::Buyable || price != lock.Prices.end()) {
             LockManager::NextBoughtCurrencyIndex = static_cast<int>(price - lock.Prices.begin());
-            if (LockManager::Instance->Unlock(lock.Item)) {
-                lock.Item.As<CosmeticsInfo>()->MarkSeen();
+            if (LockManager::Instance->Unlock(piece)) {
+                piece->MarkSeen();
             }
         }
         AudioManagerForSoundGroups::PlaySoundGroupDataFX(_unlockedSound, &GetObject());

@@ -25,16 +25,19 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override { ResetPreview(true); }
-    void OnDisable() override { ResetPreview(true); }
+    void OnDisable() override;
     void OnApplicationFocus(bool) override { ResetPreview(true); }
 
     void OnCosmeticsClicked(ScriptableWithIDNameSprite* item);
     void PreviewOutfit(const CosmeticsInfoCollection& outfit);
+    void AddToPreview(CosmeticsInfo* piece);
     void ResetPreview(bool clearPreviews);
     void RefreshDetailsDisplay(ScriptableWithIDNameSprite* item);
     void SetupLocked();
-    void AddPriceButton(const LockInfo::Price& price);
+    void AddPriceButton(const LockInfo::Price& price, int number);
     void RemovePriceButtons();
+    // The currency of the price button of this number, if there is one.
+    CurrencyInfo* ShownCurrency(int number) const;
     void Buy(const Ref<CurrencyInfo>& currency);
 
     Ref<ViewCosmetics> _view;
@@ -56,8 +59,11 @@ private:
 
     Ref<ScriptableWithIDNameSprite> _info;
     CosmeticsList _previewedInfos;
-    // Those on the price buttons, by number.
+    // The entries of the previewed pieces that are locked, and what those of them that are for sale cost in each
+    // currency, in the order that the currencies first appear.
+    std::vector<LockInfo> _lockInfos;
     std::vector<LockInfo::Price> _prices;
+    bool _isClosing = false;
 };
 
 } // namespace bb
