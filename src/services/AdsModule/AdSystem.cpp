@@ -32,8 +32,19 @@ Task<> AdSystem::InstallAsync() {
 std::vector<AdSystem::Installer> AdSystem::CreateInstallers() {
     std::vector<Installer> installers;
     for (const AdSystemInitializerAttribute& declared : AdSystemInitializerAttribute::Declared()) {
+        if (declared.IsAbstract) {
+            Log::Error("Type {0} passed to {1} should not be abstract!", declared.Type, "AdSystemInitializerAttribute");
+            continue;
+        }
+        if (!declared.IsInstaller) {
+            Log::Error("Type {0} passed to {1} does not inherit {2}", declared.Type, "AdSystemInitializerAttribute",
+                       "IInitializeAdSystem");
+            continue;
+        }
         std::shared_ptr<IInitializeAdSystem> instance;
-        Guarded(nullptr, [&] { instance = declared.Create(); });
+        if (declared.Create) {
+            Guarded(nullptr, [&] { instance = declared.Create(); });
+        }
         const auto* validator = dynamic_cast<IValidateAdSystem*>(instance.get());
         if (!instance) {
             Log::Error("Failed to create instance of {0} make sure it have a parameterless constructor.",

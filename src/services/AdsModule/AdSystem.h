@@ -11,6 +11,8 @@ namespace bb {
 // The registry of every network's ads. Screens ask it for an ad of a kind, and never talk to a network.
 class AdSystem : public Tracked {
 public:
+    using InitializedDelegate = Event<>;
+
     enum class InitializeState { None, Initializing, Initialized, NoActiveNetworks, NoSdks, Canceled, Failed };
 
     struct Installer {
@@ -56,7 +58,7 @@ public:
 
     // Something has changed that decides which ad can be shown.
     Event<> RefreshState;
-    Event<> OnInitialized;
+    InitializedDelegate OnInitialized;
 
 private:
     static std::vector<Installer> CreateInstallers();

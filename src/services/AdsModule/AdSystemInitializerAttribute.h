@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/TypeName.h"
@@ -32,13 +33,25 @@ struct AdSystemInitializerAttribute {
         return declared;
     }
 
-    template <std::derived_from<IInitializeAdSystem> Installer>
+    // Any type may be declared; the installation refuses those that cannot be installers.
+    template <class Installer>
     static void Declare(std::string networkName, bool worksInEditor = false, bool forceEnabled = false) {
-        Declared().push_back({TypeName(typeid(Installer)), [] { return std::make_shared<Installer>(); },
-                              std::move(networkName), worksInEditor, forceEnabled});
+        AdSystemInitializerAttribute declared{.Type = TypeName(typeid(Installer)),
+                                              .IsAbstract = std::is_abstract_v<Installer>,
+                                              .IsInstaller = std::is_base_of_v<IInitializeAdSystem, Installer>,
+                                              .NetworkName = std::move(networkName),
+                                              .WorksInEditor = worksInEditor,
+                                              .ForceEnabled = forceEnabled};
+        if constexpr (std::is_base_of_v<IInitializeAdSystem, Installer> && std::is_default_constructible_v<Installer>) {
+            declared.Create = [] { return std::make_shared<Installer>(); };
+        }
+        Declared().push_back(std::move(declared));
     }
 
     std::string Type;
+    bool IsAbstract = false;
+    bool IsInstaller = false;
+    // None without a constructor that takes nothing.
     std::function<std::shared_ptr<IInitializeAdSystem>()> Create;
     std::string NetworkName;
     // Carried with the registration for tools; the game itself decides by the network list alone.

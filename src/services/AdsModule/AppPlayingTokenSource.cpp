@@ -13,7 +13,7 @@ AppPlayingTokenSource::AppPlayingTokenSource() {
 }
 
 CancelToken AppPlayingTokenSource::Token() {
-    ExpectAlive("get token");
+    ExpectAlive("Cannot get token because object was already disposed!");
     if (!_comp) {
         _source->Cancel();
     }
@@ -21,25 +21,25 @@ CancelToken AppPlayingTokenSource::Token() {
 }
 
 void AppPlayingTokenSource::Cancel() {
-    Unbind("cancel");
+    Unbind("Cannot cancel because object was already disposed!");
     _source->Cancel();
 }
 
 void AppPlayingTokenSource::Dispose() {
-    Unbind("dispose");
+    Unbind("Cannot dispose because object was already disposed!");
     _source.reset();
 }
 
-void AppPlayingTokenSource::Unbind(const std::string& operation) {
-    ExpectAlive(operation);
+void AppPlayingTokenSource::Unbind(const char* disposed) {
+    ExpectAlive(disposed);
     if (_comp) {
         std::exchange(_comp, nullptr)->Destroyed.Remove(this);
     }
 }
 
-void AppPlayingTokenSource::ExpectAlive(const std::string& operation) const {
+void AppPlayingTokenSource::ExpectAlive(const char* disposed) const {
     if (!_source) {
-        throw std::logic_error("Cannot " + operation + " because object was already disposed!");
+        throw std::logic_error(disposed);
     }
 }
 

@@ -24,8 +24,9 @@ public:
     void Dispose();
 
 private:
-    void Unbind(const std::string& operation);
-    void ExpectAlive(const std::string& operation) const;
+    // Throw the message given when it has been disposed of.
+    void Unbind(const char* disposed);
+    void ExpectAlive(const char* disposed) const;
 
     static inline Ref<DestroyNotifyComponent> _tracker;
 

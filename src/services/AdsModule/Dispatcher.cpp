@@ -11,17 +11,22 @@ void Dispatcher::InitializeOnLoad() {
 void Dispatcher::RunOnMainThread(std::function<void()> action) {
     const std::lock_guard guard(_lock);
     _backlog.push_back(std::move(action));
+    _queued = true;
 }
 
 void Dispatcher::OnUpdate() {
-    std::vector<std::function<void()>> actions;
     {
         const std::lock_guard guard(_lock);
-        actions.swap(_backlog);
+        if (!_queued) {
+            return;
+        }
+        _actions.swap(_backlog);
+        _queued = false;
     }
-    for (const auto& action : actions) {
+    for (const auto& action : _actions) {
         Guarded(this, action);
     }
+    _actions.clear();
 }
 
 } // namespace bb

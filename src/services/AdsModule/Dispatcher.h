@@ -19,7 +19,10 @@ private:
     void OnUpdate() override;
 
     static inline std::mutex _lock;
+    static inline bool _queued = false;
     static inline std::vector<std::function<void()>> _backlog;
+    // Those of this frame, while they run.
+    std::vector<std::function<void()>> _actions;
 };
 
 } // namespace bb

@@ -17,15 +17,15 @@ void IAd::SetLoadState(AdLoadState state) {
     LoadStateChanged(state);
 }
 
-bool IAd::IsReadyToShow(std::string_view kind) const {
+bool IAd::IsReadyToShow(std::string_view warning) const {
     if (!CanBeDisplayed()) {
-        Log::Warning("{} ad not yet ready!", kind);
+        Log::Warning("{}", warning);
     }
     return CanBeDisplayed();
 }
 
 bool IBannerAd::Show() {
-    if (!IsReadyToShow("Banner")) {
+    if (!IsReadyToShow("Banner ad not yet ready!")) {
         return false;
     }
     Display(true);

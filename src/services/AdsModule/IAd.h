@@ -50,8 +50,8 @@ public:
 
 protected:
     void SetLoadState(AdLoadState state);
-    // Warns when it is not.
-    bool IsReadyToShow(std::string_view kind) const;
+    // Logs the warning when it is not.
+    bool IsReadyToShow(std::string_view warning) const;
 
 private:
     bool _enabled = true;

@@ -7,14 +7,14 @@
 
 namespace bb {
 
-// A built-in configuration asset. Fails when there is none of that name; answers none when it is of another type.
+// A built-in configuration asset. Fails with the message given when there is none of that name; answers none when it
+// is of another type.
 template <class T>
-Task<T*> LoadConfiguration(std::string name, std::string description = TypeName(typeid(T))) {
+Task<T*> LoadConfiguration(std::string name, std::string failure) {
     const AssetHandle<Asset> load = Content::LoadBuiltInAsync<Asset>(name);
     co_await load;
     if (!load.Result()) {
-        throw std::runtime_error("Failed to load " + description + " make sure its in resources with name " + name +
-                                 " !");
+        throw std::runtime_error(failure);
     }
     co_return dynamic_cast<T*>(load.Result());
 }

@@ -37,8 +37,10 @@ void AnalyticsSender::OnWake() {
 void AnalyticsSender::Log(const std::string& key) const {
     std::string listed;
     for (const auto& [name, value] : Parameters) {
-        listed += fmt::format("{}{}: <<{}>>", listed.empty() ? "" : ", ", name, value.value_or(""));
+        listed += fmt::format("{0}: <<{1}>>, ", name, value.value_or(""));
     }
+    // Less the comma and blank after the last.
+    listed.resize(listed.size() - std::min<std::size_t>(listed.size(), 2));
     const std::string sender = "Framework.Core." + TypeName(typeid(*this));
     FancyLogger::LogThirdParty(fmt::format("{0} event sent: <<{1}>>\n{2}", sender, key, listed));
 }

@@ -48,6 +48,10 @@ struct UnwantedInstaller final : IInitializeAdSystem, IValidateAdSystem {
     bool ShouldUse() const override { return false; }
 };
 
+struct UnfinishedInstaller : IInitializeAdSystem {};
+
+struct NotAnInstaller {};
+
 struct TestAdsInstaller final : IInitializeAdSystem {
     Task<AdList> InitializeAsync(CancelToken) override { co_return AdList{std::make_shared<MockRewardedAd>(500)}; }
 };
@@ -89,8 +93,12 @@ TEST_F(AdsTest, WithoutAnInstallerNoKindOfAdIsEverFound) {
 
 TEST_F(AdsTest, InstallersThatAllStandAsideAreToldApartFromNoneAtAll) {
     AdSystemInitializerAttribute::Declare<UnwantedInstaller>("kidoz");
+    AdSystemInitializerAttribute::Declare<UnfinishedInstaller>("admob");
+    AdSystemInitializerAttribute::Declare<NotAnInstaller>("huawei");
     AdSystem::InstallAsync();
     Frame();
+    EXPECT_EQ(Logged("UnfinishedInstaller passed to AdSystemInitializerAttribute should not be abstract!"), 1);
+    EXPECT_EQ(Logged("NotAnInstaller passed to AdSystemInitializerAttribute does not inherit IInitializeAdSystem"), 1);
     EXPECT_EQ(Logged("No valid ad systems!"), 1);
     EXPECT_EQ(Logged("Could not find AdSystemInitializerAttribute"), 0);
     EXPECT_EQ(AdSystem::Instance().InitState(), AdSystem::InitializeState::NoSdks);

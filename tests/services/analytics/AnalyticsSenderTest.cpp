@@ -29,6 +29,11 @@ TEST_F(AnalyticsSenderTest, EventsGoOutOnlyOnceTheWrapperIsUpAndWithoutAbsentVal
     sender.Send("Kept", {{"b", std::nullopt}, {"a", "say \"hi\""}});
     EXPECT_EQ(Written(), R"({"event":"Kept","parameters":{"a":"say \"hi\""}})"
                          "\n");
+    const auto logged = std::ranges::find_if(LogLines, [](const std::string& line) {
+        return line.find("event sent: <color=white><b>Kept") != std::string::npos;
+    });
+    ASSERT_NE(logged, LogLines.end());
+    EXPECT_TRUE(logged->ends_with(">, a: <color=white><b>say \"hi\"</b></color>")) << *logged;
 }
 
 TEST_F(AnalyticsSenderTest, AScreenIsReportedAfterTheSavesAreReadAndNotTwiceRunning) {

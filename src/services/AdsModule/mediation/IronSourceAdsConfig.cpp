@@ -54,7 +54,9 @@ void IronSourceAdsConfig::Describe(Type<IronSourceAdsConfig>& type) {
 }
 
 Task<IronSourceAdsConfig*> IronSourceAdsConfig::LoadAsync() {
-    return LoadConfiguration<IronSourceAdsConfig>(ResourcesConfigName);
+    return LoadConfiguration<IronSourceAdsConfig>(
+        ResourcesConfigName,
+        "Failed to load IronSourceAdsConfig make sure its in resources with name IronSourceAdsConfiguration !");
 }
 
 } // namespace bb

@@ -52,7 +52,7 @@ Task<bool> IronSourceInterstitialAd::ShowAsync() {
     if (_showState != AdShowState::Waiting) {
         throw std::logic_error("Already showing a interstitial!");
     }
-    if (!IsReadyToShow("Interstitial")) {
+    if (!IsReadyToShow("Interstitial ad not yet ready!")) {
         co_return false;
     }
     _showState = AdShowState::Opening;
@@ -89,7 +89,7 @@ Task<bool> IronSourceRewardedAd::ShowAsync() {
     if (_showState != AdShowState::Waiting) {
         throw std::logic_error("Already showing a Rewarded!");
     }
-    if (!IsReadyToShow("Rewarded")) {
+    if (!IsReadyToShow("Rewarded ad not yet ready!")) {
         co_return false;
     }
     // A reward that came too late for the last ad must not pay for this one.

@@ -47,18 +47,18 @@ Task<AdLoadState> MockAd<Kind>::RequestAsync(CancelToken token) {
 }
 
 template <class Kind>
-Task<bool> MockAd<Kind>::ShowFullScreen(std::string kind, std::string busyMessage, Color color, int milliseconds) {
+Task<bool> MockAd<Kind>::ShowFullScreen(FullScreen show) {
     if (_isShowing) {
-        throw std::logic_error(busyMessage);
+        throw std::logic_error(show.Busy);
     }
-    if (!this->IsReadyToShow(kind)) {
+    if (!this->IsReadyToShow(show.NotReady)) {
         co_return false;
     }
     _isShowing = true;
-    const Ref overlay = CreateOverlay(kind + "AdCanvas", "image", color, Anchor::Stretch).GetObject().Parent();
+    const Ref overlay = CreateOverlay(show.CanvasName, "image", show.Colour, Anchor::Stretch).GetObject().Parent();
     co_await NextFrame();
     const GamePauser pauser = GamePauser::Pause();
-    co_await RealSeconds(milliseconds / 1000.0);
+    co_await RealSeconds(show.Milliseconds / 1000.0);
     this->SetLoadState(AdLoadState::None);
     _isShowing = false;
     if (overlay) {
@@ -86,11 +86,19 @@ void MockBannerAd::Display(bool shown) {
 }
 
 Task<bool> MockInterstitialAd::ShowAsync() {
-    return ShowFullScreen("Interstitial", "Already showing a interstitial!", {0, 0, 1, 1}, _configInterstitialDuration);
+    return ShowFullScreen({.NotReady = "Interstitial ad not yet ready!",
+                           .Busy = "Already showing a interstitial!",
+                           .CanvasName = "InterstitialAdCanvas",
+                           .Colour = {0, 0, 1, 1},
+                           .Milliseconds = _configInterstitialDuration});
 }
 
 Task<bool> MockRewardedAd::ShowAsync() {
-    return ShowFullScreen("Rewarded", "Already showing a Rewarded!", Color::Black(), _configRewardedDuration);
+    return ShowFullScreen({.NotReady = "Rewarded ad not yet ready!",
+                           .Busy = "Already showing a Rewarded!",
+                           .CanvasName = "RewardedAdCanvas",
+                           .Colour = Color::Black(),
+                           .Milliseconds = _configRewardedDuration});
 }
 
 } // namespace bb

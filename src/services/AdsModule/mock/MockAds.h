@@ -16,8 +16,16 @@ public:
     Task<AdLoadState> RequestAsync(CancelToken token) override;
 
 protected:
+    struct FullScreen {
+        std::string NotReady;
+        std::string Busy;
+        std::string CanvasName;
+        Color Colour;
+        int Milliseconds = 0;
+    };
+
     // Covers the screen in a colour and freezes the game for a while.
-    Task<bool> ShowFullScreen(std::string kind, std::string busyMessage, Color color, int milliseconds);
+    Task<bool> ShowFullScreen(FullScreen show);
 
 private:
     bool _isShowing = false;

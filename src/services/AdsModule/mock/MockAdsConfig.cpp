@@ -14,7 +14,8 @@ void MockAdsConfig::Describe(Type<MockAdsConfig>& type) {
 }
 
 Task<MockAdsConfig*> MockAdsConfig::LoadAsync() {
-    return LoadConfiguration<MockAdsConfig>(ResourcesConfigName);
+    return LoadConfiguration<MockAdsConfig>(
+        ResourcesConfigName, "Failed to load MockAdsConfig make sure its in resources with name MockAdsConfig !");
 }
 
 } // namespace bb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/device/DeviceIdentity.h"
@@ -9,11 +10,16 @@ namespace bb {
 // What some networks ask for in order to mark a test device.
 struct AdsHelper {
     static const std::string& SystemDeviceUniqueIdentifier() {
-        static const std::string cached = DeviceIdentifier();
-        return cached;
+        if (!_cachedDeviceUniqueIdentifier) {
+            _cachedDeviceUniqueIdentifier = DeviceIdentifier();
+        }
+        return *_cachedDeviceUniqueIdentifier;
     }
 
     static std::string Md5Sum(std::string_view text) { return Md5Hex(text); }
+
+private:
+    static inline std::optional<std::string> _cachedDeviceUniqueIdentifier;
 };
 
 } // namespace bb

@@ -54,6 +54,12 @@ void AdsUseExamples::OnFirstFrame() {
     RefreshState();
 }
 
+void AdsUseExamples::OnDestroy() {
+    if (_showTokenSource) {
+        _showTokenSource->Cancel();
+    }
+}
+
 void AdsUseExamples::RefreshState() {
     const AdSystem& ads = AdSystem::Instance();
     _showInterstitialButton->GetObject().SetActive(ads.TryGetLoaded<IInterstitialAd>());
@@ -66,6 +72,10 @@ Task<> AdsUseExamples::ShowInterstitialAdClicked() {
 }
 
 Task<> AdsUseExamples::ShowRewardedAdClicked() {
+    if (_showTokenSource) {
+        _showTokenSource->Cancel();
+    }
+    _showTokenSource.emplace();
     if (const std::optional<bool> rewarded = co_await ShowWith<IRewardedAd>(_showRewardedAdButton)) {
         Log::Info("{}", *rewarded ? "True" : "False");
     }

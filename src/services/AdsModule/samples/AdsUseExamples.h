@@ -14,6 +14,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnDestroy() override;
     void RefreshState();
     Task<> ShowInterstitialAdClicked();
     Task<> ShowRewardedAdClicked();
@@ -24,6 +25,8 @@ private:
     Ref<Button> _showBannerButton;
     Ref<Button> _hideBannerButton;
     Ref<Button> _showInterstitialButton;
+    // Made again for every rewarded show, and cancelled with the screen.
+    std::optional<CancelSource> _showTokenSource;
     Ref<IBannerAd> _bannerAd;
 };
 

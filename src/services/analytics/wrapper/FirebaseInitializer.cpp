@@ -22,13 +22,15 @@ void FirebaseConfig::Describe(Type<FirebaseConfig>& type) {
 Task<> FirebaseInitializer::InitializeSystem() {
     _initState = FirebaseInitState::Initializing;
     if (!co_await AnalyticsService::Get().CheckDependencies()) {
-        GiveUp(FirebaseInitState::FailedToInitialize, "Firebase failed to initialize");
+        GiveUp(FirebaseInitState::FailedToInitialize,
+               "<color=cyan>[Halcyx-Firebase]</color> Firebase failed to initialize");
         co_return;
     }
     _initState = FirebaseInitState::Initialized;
     _config = co_await FirebaseUtils::LoadAsync<FirebaseConfig>(FirebaseConfig::ResourcesConfigName);
     if (ToLower(Device::Model()).find("huawei") != std::string::npos) {
-        GiveUp(FirebaseInitState::Disabled, "Firebase Huawei disabled. Check config file");
+        GiveUp(FirebaseInitState::Disabled,
+               "<color=cyan>[Halcyx-Firebase]</color> Firebase Huawei disabled. Check config file");
         co_return;
     }
     co_await InitializePlatform(_config->AndroidPlatform);
@@ -36,7 +38,8 @@ Task<> FirebaseInitializer::InitializeSystem() {
 
 Task<> FirebaseInitializer::InitializePlatform(FirebaseConfig::FirebasePlatform platform) {
     if (!platform.InitializePlatform) {
-        GiveUp(FirebaseInitState::Disabled, "Firebase disabled. Check config file");
+        GiveUp(FirebaseInitState::Disabled,
+               "<color=cyan>[Halcyx-Firebase]</color> Firebase disabled. Check config file");
         co_return;
     }
     for (const auto& module : platform.Systems) {
@@ -46,9 +49,9 @@ Task<> FirebaseInitializer::InitializePlatform(FirebaseConfig::FirebasePlatform 
     }
 }
 
-void FirebaseInitializer::GiveUp(FirebaseInitState state, std::string_view reason) {
+void FirebaseInitializer::GiveUp(FirebaseInitState state, std::string_view warning) {
     _initState = state;
-    Log::Warning("{}{}", FirebaseUtils::TAG, reason);
+    Log::Warning("{}", warning);
 }
 
 } // namespace bb

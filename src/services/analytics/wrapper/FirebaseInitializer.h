@@ -49,7 +49,7 @@ public:
 
 private:
     static Task<> InitializePlatform(FirebaseConfig::FirebasePlatform platform);
-    static void GiveUp(FirebaseInitState state, std::string_view reason);
+    static void GiveUp(FirebaseInitState state, std::string_view warning);
 
     static inline FirebaseInitState _initState = FirebaseInitState::Initializing;
     static inline Ref<FirebaseConfig> _config;

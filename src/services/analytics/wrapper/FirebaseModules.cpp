@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "services/analytics/wrapper/FirebaseAnalyticsModuleData.h"
-#include "services/analytics/wrapper/FirebaseUtils.h"
 
 namespace bb {
 
@@ -12,7 +11,7 @@ void FirebaseModulesBase::Describe(Type<FirebaseModulesBase>& type) {
 
 Task<bool> FirebaseModulesBase::Initialize() {
     if (!ShouldActivate) {
-        Log::Info("{}HalcyxFirebase.{} module not active", FirebaseUtils::TAG, TypeName());
+        Log::Info("<color=cyan>[Halcyx-Firebase]</color> {0} module not active", "HalcyxFirebase." + TypeName());
     }
     co_return ShouldActivate;
 }

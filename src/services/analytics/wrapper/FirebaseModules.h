@@ -10,6 +10,11 @@ namespace bb {
 
 inline namespace HalcyxFirebase {
 
+// The name that a module is shown by. Nothing in the game reads it.
+struct TypePublicNameAttribute {
+    std::string_view PublicName;
+};
+
 // A part of the analytics wrapper that the configuration can switch on or off.
 class FirebaseModulesBase : public Asset {
 public:
@@ -17,7 +22,6 @@ public:
 
     // Whether it became active.
     virtual Task<bool> Initialize();
-    virtual std::string_view PublicName() const = 0;
 
     bool ShouldActivate = false;
 };
@@ -25,13 +29,13 @@ public:
 class FirebaseAnalyticsModule final : public FirebaseModulesBase {
 public:
     Task<bool> Initialize() override;
-    std::string_view PublicName() const override { return "Analytics"; }
+    static constexpr TypePublicNameAttribute PublicName{"Analytics"};
 };
 
 // Crash reports need no call from the game.
 class FirebaseCrashlyticsModule final : public FirebaseModulesBase {
 public:
-    std::string_view PublicName() const override { return "Crashlytics"; }
+    static constexpr TypePublicNameAttribute PublicName{"Crashlytics"};
 };
 
 // Hands the links that the game is opened with on to the rest of it.
@@ -45,7 +49,7 @@ public:
     static inline std::optional<std::string> DynamicLink;
 
     Task<bool> Initialize() override;
-    std::string_view PublicName() const override { return "Dynamic"; }
+    static constexpr TypePublicNameAttribute PublicName{"Dynamic"};
 
     std::string LinkDomain;
 

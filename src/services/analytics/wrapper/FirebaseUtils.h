@@ -7,13 +7,12 @@ namespace bb {
 inline namespace HalcyxFirebase {
 
 struct FirebaseUtils {
-    // What the wrapper's start-up lines begin with.
-    static constexpr const char* TAG = "<color=cyan>[Halcyx-Firebase]</color> ";
-
     // One of the wrapper's built-in resources.
     template <class T>
     static Task<T*> LoadAsync(const std::string& path) {
-        return LoadConfiguration<T>("Firebase/" + path, "T");
+        const std::string fullPath = "Firebase/" + path;
+        return LoadConfiguration<T>(fullPath,
+                                    "Failed to load T make sure its in resources with name " + fullPath + " !");
     }
 };
 
