@@ -17,19 +17,20 @@ void ActorLoseByDistance::Describe(Type<ActorLoseByDistance>& type) {
 }
 
 void ActorLoseByDistance::OnUpdate() {
-    ActorController* actor = ActorController::Instance;
-    if (!actor) {
+    _actor = ActorController::Instance;
+    if (!_actor) {
         return;
     }
-    _distance = Position().x - actor->Position().x;
+    _playerT = &_actor->GetObject();
+    _distance = Position().x - _playerT->Position().x;
     // This goes on every frame; a run that is over takes no second outcome.
     if (_distance <= _loseDistance) {
         return;
     }
-    if (auto* effects = actor->Get<ActorEffects>()) {
+    if (auto* effects = _actor->Get<ActorEffects>()) {
         effects->ChangeDefaultDeadState(_loseInfo);
     }
-    actor->Lose();
+    _actor->Lose();
 }
 
 void EntitySpeedAdjusterByActorDistance::Describe(Type<EntitySpeedAdjusterByActorDistance>& type) {
@@ -45,23 +46,28 @@ void EntitySpeedAdjusterByActorDistance::Describe(Type<EntitySpeedAdjusterByActo
 
 void EntitySpeedAdjusterByActorDistance::OnUpdate() {
     ActorLoseByDistance::OnUpdate();
-    const ActorController* actor = ActorController::Instance;
-    if (!actor || _distance < 0) {
+    if (!_actor || !_playerT || Position().x < _playerT->Position().x) {
         return;
     }
-    if (actor->Properties.IsFinished() && _distance > GONE_DISTANCE) {
+    if (_actor->Properties.IsFinished() && _distance > GONE_DISTANCE) {
         GetObject().SetActive(false);
-    } else if (_rb && Time::Delta() > 0) {
-        // The change compounds frame by frame: while time stands still it would grow without bound.
-        _rb->SetVelocity(_rb->Velocity() * (1 + Adjustment()));
+        return;
     }
-}
-
-float EntitySpeedAdjusterByActorDistance::Adjustment() const {
+    // The change compounds frame by frame: while time stands still it would grow without bound.
+    if (!_rb || Time::Delta() <= 0) {
+        return;
+    }
     if (_distance < _minDistance) {
-        return InverseLerp(_minDistance, 0, _distance) * _maxAdditive;
+        _lerpedDistance = InverseLerp(_minDistance, 0, _distance);
+        _velocity = _rb->Velocity();
+        _multiplier = _velocity * _lerpedDistance * _maxAdditive;
+        _rb->SetVelocity(_velocity + _multiplier);
+    } else if (_distance > _maxDistance) {
+        _lerpedDistance = InverseLerp(_maxDistance, _maxRange, _distance);
+        _velocity = _rb->Velocity();
+        _multiplier = _velocity * _lerpedDistance * _maxSubtractive;
+        _rb->SetVelocity(_velocity - _multiplier);
     }
-    return _distance > _maxDistance ? -InverseLerp(_maxDistance, _maxRange, _distance) * _maxSubtractive : 0;
 }
 
 } // namespace bb

@@ -17,6 +17,9 @@ protected:
 
     // The lead over the character at the last update.
     float _distance = 0;
+    // The character and its place, read every frame.
+    Ref<ActorController> _actor;
+    Ref<Object> _playerT;
 
 private:
     float _loseDistance = 50;
@@ -30,8 +33,6 @@ public:
 
 private:
     void OnUpdate() override;
-    // The share by which the velocity changes in this frame.
-    float Adjustment() const;
 
     Ref<Body> _rb;
     float _minDistance = 15;
@@ -40,6 +41,10 @@ private:
     // The lead at which the slow-down is full.
     float _maxRange = 45;
     float _maxSubtractive = 0.1f;
+    // How deep into its band the lead was at the last change, from 0 to 1.
+    float _lerpedDistance = 0;
+    Vec2 _velocity{};
+    Vec2 _multiplier{};
 };
 
 } // namespace bb

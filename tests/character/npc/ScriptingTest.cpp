@@ -51,6 +51,38 @@ TEST_F(ScriptingTest, ARunnerAheadIsNotSpedUpWhileTimeStandsStill) {
     EXPECT_EQ(Find<Body>("Rival").Velocity(), velocity);
 }
 
+TEST_F(ScriptingTest, ARunnerHurriesWhenCloseDawdlesWhenFarAndIsLeftAloneBehindWhereItStillClaimsTheRun) {
+    struct Case {
+        float Lead;
+        float Speed;
+    };
+    // The default bands: hurry below 15 (by 0.1 when level), dawdle from 35 to full at 45 (by 0.1).
+    const std::vector<Case> cases = {{-3, 1}, {5, 1 + 0.1f * 2 / 3}, {25, 1}, {40, 0.95f}, {60, 0.9f}};
+    std::string rivals;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const float loseDistance = cases[i].Lead < 0 ? -5 : 100;
+        rivals += fmt::format(
+            "{}{{name: R{}, active: false, Body: {{Kind: Kinematic}}, "
+            "EntitySpeedAdjusterByActorDistance: {{_rb: ., _loseDistance: {}}}}}",
+            i == 0 ? "" : ", ", i, loseDistance);
+    }
+    Begin(rivals);
+    Play();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Object& rival = Find(fmt::format("R{}", i));
+        rival.SetPosition({Actor().Position().x + cases[i].Lead, 9});
+        rival.Get<Body>()->SetVelocity({1, 0});
+        rival.SetActive(true);
+    }
+    Frame();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // The character's own step in the frame moves the lead a little.
+        EXPECT_NEAR(Find<Body>(fmt::format("R{}", i)).Velocity().x, cases[i].Speed, 0.004) << "lead " << cases[i].Lead;
+    }
+    EXPECT_TRUE(AdvanceUntil([] { return Actor().State() == ActorState::Lose; }, 3));
+}
+
 TEST_F(ScriptingTest, ARunnerThatGetsAwayAfterTheWinKeepsClaimingTheRunButLeavesItWon) {
     Begin(
         "{name: Rival, active: false, at: [0, 0], ActorLoseByDistance: {_loseDistance: 5, _loseInfo: LostToDistance}}");
