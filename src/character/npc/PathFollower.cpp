@@ -5,6 +5,12 @@
 #include "character/Actor/ActorController.h"
 
 namespace bb {
+namespace {
+
+// A target nearer than this gives no heading.
+constexpr float SHORTEST_HEADING = 0.00001f;
+
+} // namespace
 
 void PathFollower::PathEvent::Describe(Type<PathEvent>& type) {
     type.Field("Index", &PathEvent::Index).Field("Event", &PathEvent::Event);
@@ -60,10 +66,14 @@ const Object* PathFollower::Node(int index) const {
 }
 
 void PathFollower::Move() {
-    const Vec2 towards = Normalized(_desiredPosition - _transform->Position());
-    _lastDirection = Lerp(_lastDirection, towards, _pathFidelity * Time::Delta());
-    const Vec2 step = _lastDirection * _moveSpeed * _speedMultiplier * Time::Delta();
+    _delta = Time::Delta();
+    const Vec2 towards = _desiredPosition - _transform->Position();
+    _nextDirection = glm::length(towards) > SHORTEST_HEADING ? towards / glm::length(towards) : Vec2{};
+    const float t = Clamp01(_pathFidelity * _delta);
+    _lerpDirection = _lastDirection + (_nextDirection - _lastDirection) * t;
+    const Vec2 step = _lerpDirection * _moveSpeed * _speedMultiplier * _delta;
     _transform->SetPosition(_transform->Position() + Rotated(step, _transform->Rotation()));
+    _lastDirection = _lerpDirection;
 }
 
 void PathFollower::Advance() {
@@ -95,12 +105,19 @@ void PathFollower::SelectTarget() {
 }
 
 void PathFollower::Flip() {
-    const bool right = _lastDirection.x > 0;
-    if (_flipBehaviour == FlipBehaviour::None || std::exchange(_onRight, right) == right || !_transform) {
+    if (_flipBehaviour == FlipBehaviour::None) {
         return;
     }
-    const bool mirrored = right == (_flipBehaviour == FlipBehaviour::FlipForRight);
-    _transform->SetLocalScale({mirrored ? -1 : 1, 1});
+    const bool right = _lastDirection.x > 0;
+    if (right == _onRight) {
+        return;
+    }
+    _flip = (_flipBehaviour == FlipBehaviour::FlipForRight && right) ||
+            (_flipBehaviour == FlipBehaviour::FlipForLeft && !right);
+    if (_transform) {
+        _transform->SetLocalScale({_flip ? -1 : 1, 1});
+    }
+    _onRight = right;
 }
 
 void EntityPathFollowerSpeedAdjust::Describe(Type<EntityPathFollowerSpeedAdjust>& type) {

@@ -50,8 +50,14 @@ private:
     float _speedMultiplier = 1;
     int _currentNode = 0;
     Vec2 _desiredPosition{};
+    // Towards the target, the heading turned partway to it, and the heading of the frame before.
+    Vec2 _nextDirection{};
+    Vec2 _lerpDirection{};
     Vec2 _lastDirection{};
+    bool _flip = false;
+    // Whether the last heading pointed right.
     bool _onRight = false;
+    float _delta = 0;
 };
 
 // Makes a path follower the faster the further it is from a target, until it has passed that.
