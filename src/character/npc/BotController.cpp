@@ -13,11 +13,9 @@ namespace bb {
 namespace {
 
 constexpr float CERTAIN = 0.995f;
-
-Wait ReactionTime() {
-    constexpr int LONGEST_MILLISECONDS = 20;
-    return RealSeconds(Random::Range(0, LONGEST_MILLISECONDS) / 1000.0);
-}
+// One more than the longest reaction, in milliseconds.
+constexpr int REACTION_LIMIT = 20;
+constexpr double MILLISECONDS_PER_SECOND = 1000;
 
 } // namespace
 
@@ -31,23 +29,23 @@ void BotController::Describe(Type<BotController>& type) {
 }
 
 Task<> BotController::Jump() {
-    co_await ReactionTime();
+    co_await RealSeconds(_reactionTime() / MILLISECONDS_PER_SECOND);
     _actorController->Jump();
 }
 
 Task<> BotController::Slide() {
-    co_await ReactionTime();
+    co_await RealSeconds(_reactionTime() / MILLISECONDS_PER_SECOND);
     _actorController->Slide();
 }
 
 Task<> BotController::Stop() {
-    co_await ReactionTime();
+    co_await RealSeconds(_reactionTime() / MILLISECONDS_PER_SECOND);
     Utils::ChangeRBVelocityX(_actorController->Body, 0);
     _actorController->Properties.SetCanRun(false);
 }
 
 Task<> BotController::Run() {
-    co_await ReactionTime();
+    co_await RealSeconds(_reactionTime() / MILLISECONDS_PER_SECOND);
     _actorController->Properties.SetCanRun(true);
 }
 
@@ -55,6 +53,10 @@ void BotController::TeleportToLocation(const Object* place) const {
     if (place) {
         GetObject().SetPosition(place->Position());
     }
+}
+
+int BotController::_reactionTime() const {
+    return Random::Range(0, REACTION_LIMIT);
 }
 
 // A runner wakes before the player is placed, and must not be taken for the player meanwhile.

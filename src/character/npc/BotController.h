@@ -19,6 +19,8 @@ public:
 
 private:
     void OnWake() override;
+    // Milliseconds, drawn afresh on every read.
+    int _reactionTime() const;
 
     Ref<ActorController> _actorController;
 };
