@@ -119,11 +119,6 @@ void ActorCosmetics::OnDisable() {
     CosmeticsManager::OnCosmeticsChanged.Remove(this);
 }
 
-void ActorCosmetics::SetUpAgain(AnimatedSkeleton& skeleton, SkeletonData& data, const std::string& baseSkin) {
-    SkeletonData* shown = skeleton.GetData();
-    skeleton.Initialize(shown && shown->IsDrawnFrom(data) ? shown : &data, baseSkin);
-}
-
 void ActorCosmeticsForImage::OnWake() {
     _skeletonGraphic = GetObject().GetInChildren<SkeletonGraphic>(Include::Inactive);
 }
@@ -144,7 +139,7 @@ void ActorCosmeticsForImage::UpdateSkeleton() {
 
 void ActorCosmeticsForImage::SetDataAsset(SkeletonData* data) {
     if (_skeletonGraphic && data) {
-        SetUpAgain(*_skeletonGraphic, *data, Rig::DEFAULT_SKIN);
+        _skeletonGraphic->Initialize(data, Rig::DEFAULT_SKIN);
     }
 }
 
@@ -180,7 +175,7 @@ void ActorCosmeticsForSprite::SetDataAsset(SkeletonData* data) {
             break;
         }
     }
-    SetUpAgain(*Skeleton(), *data, baseSkin);
+    Skeleton()->Initialize(data, baseSkin);
 }
 
 } // namespace bb

@@ -37,9 +37,6 @@ protected:
     // Sets the skeleton up afresh with this data, in its base skin.
     virtual void SetDataAsset(SkeletonData* data) = 0;
 
-    // Starts afresh with the data, which a copy on an atlas page that it already shows stands for.
-    static void SetUpAgain(AnimatedSkeleton& skeleton, SkeletonData& data, const std::string& baseSkin);
-
 private:
     void OnEnable() override;
     void OnDisable() override;

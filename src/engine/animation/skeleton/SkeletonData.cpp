@@ -62,7 +62,6 @@ std::shared_ptr<SkeletonData> SkeletonData::CopyWithPictures(const std::function
     copy->SetAssetName(AssetName());
     copy->Rig::operator=(*this);
     copy->_reach = _reach;
-    copy->_original = _original ? _original : Ref<const SkeletonData>(this);
     ForEachPicture(copy->Skins, [&](int, Ref<Sprite>& picture) { picture = replace(*picture); });
     return copy;
 }

@@ -19,15 +19,11 @@ public:
     std::vector<Ref<Sprite>> Pictures() const;
     // The same skeleton with other pictures. The caller keeps it, and them, alive.
     std::shared_ptr<SkeletonData> CopyWithPictures(const std::function<Ref<Sprite>(Sprite&)>& replace) const;
-    // True for the asset itself and for copies of it that differ only in the pictures.
-    bool IsDrawnFrom(const SkeletonData& asset) const { return this == &asset || _original.Get() == &asset; }
 
 private:
     void MeasureReach();
 
     Ref<SkeletonData> _base;
-    // What a copy was made from.
-    Ref<const SkeletonData> _original;
     // As written, until the asset has loaded.
     Data _bones;
     Data _slots;
