@@ -7,18 +7,26 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneLoad.h"
 
 namespace bb {
 namespace {
 
 // A server answers in real time, so the virtual clock must not race too far ahead of it.
 constexpr std::chrono::milliseconds PAUSE_FOR_SERVER{2};
+// Long enough for any scene to be built in one step.
+constexpr double WHOLE_SCENE_SECONDS = 3600;
 
 } // namespace
 
 Player::Player(const PlaytestOptions& options)
     : Dice(options.Seed), _framesPerSecond(options.Fps), _downloads(IsUrl(options.Game.Content)) {
     Log::OnLine.Add(this, [this](LogLevel, const std::string& line) { _log.push_back(line); });
+    // On the virtual clock a scene is built in the step that starts it: were its build spread over frames by the
+    // wall clock, the speed of the machine would decide the frame it wakes in, and a run would not repeat.
+    if (!options.Window) {
+        SceneLoad::StepSeconds = SceneLoad::FrameSeconds = WHOLE_SCENE_SECONDS;
+    }
     _game.emplace(options.Game);
     if (options.Window) {
         AudioDevice::Open();
