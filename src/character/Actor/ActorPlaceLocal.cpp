@@ -61,6 +61,11 @@ void ActorPlaceLocal::OnWake() {
         RuntimeSkeletonAtlass::PrepareFor(selected->ActorController->GetObject(), *this);
     }
     LevelManager::OnLevelStart.Add(this, &ActorPlaceLocal::PlaceActor);
+    // A level that is left places no one, though its scene stays a moment longer.
+    LevelManager::OnLevelUnload.Add(this, [this] {
+        _isLeft = true;
+        CancelCall(SPAWN_CALL);
+    });
     OnAwake(*this);
 }
 
@@ -72,6 +77,10 @@ void ActorPlaceLocal::OnDisable() {
 Task<> ActorPlaceLocal::PlaceActor() {
     co_await RealSeconds(PLACING_WAIT);
     LevelManager::OnLevelStart.Remove(this);
+    if (_isLeft) {
+        SpawningDelay = 0;
+        co_return;
+    }
     const float delay = SpawningDelay > 0 ? SpawningDelay : _spawningDelay;
     Checkpoint* checkpoint = _shouldContinue ? SetTeleportCamera() : nullptr;
     if (checkpoint) {

@@ -37,6 +37,7 @@ private:
     float _animatedDelay = 2; // lifetime of the teleport effect
     float _spawningDelay = 1;
     bool _shouldContinue = false;
+    bool _isLeft = false;
     // The effect made for the last continue.
     Ref<Object> _teleportObject;
 };
