@@ -55,8 +55,8 @@ Condition ParseCondition(Words& words) {
     if (words.TakeIf("not")) {
         return std::not_fn(ParseCondition(words));
     }
-    const std::string kind =
-        words.TakeOneOf({"view", "popup", "text", "tappable", "log", "state", "x", "file", "time-scale", "overflow"});
+    const std::string kind = words.TakeOneOf({"view", "popup", "text", "tappable", "anything-tappable", "log", "state",
+                                              "x", "file", "time-scale", "overflow"});
     if (kind == "state") {
         return ParseState(words);
     }
@@ -73,6 +73,9 @@ Condition ParseCondition(Words& words) {
     if (kind == "time-scale") {
         return
             [scale = static_cast<float>(words.TakeNumber("a scale"))](const Player&) { return Time::Scale() == scale; };
+    }
+    if (kind == "anything-tappable") {
+        return [](const Player&) { return !UiQueries::Tappable().empty(); };
     }
     if (kind == "overflow") {
         return [](const Player&) { return !UiQueries::OverflowingTexts().empty(); };
