@@ -112,6 +112,48 @@ TEST_F(HudTest, ARunPausedForFiveSecondsFinishesInTheTimeOfTheSameRunUnpaused) {
     EXPECT_NEAR(paused, unpaused, 1.0 / 60);
 }
 
+TEST_F(HudTest, APauseInTheAirOrOnARopeLeavesTheCharacterWhereAndAsItWas) {
+    PlayWith("{use: Rope, at: [29, 9]}");
+    const auto pauseAndResume = [this](const char* where) {
+        SCOPED_TRACE(where);
+        const Body& body = *Actor().Body;
+        const Object& character = body.GetObject();
+        const Object* parent = character.Parent();
+        const bool simulated = body.Simulated();
+        const Vec2 place = character.Position() + (simulated ? body.Lead() : Vec2{});
+        const Vec2 velocity = body.Velocity();
+        ASSERT_NE(velocity, Vec2{});
+
+        Find<Button>("PauseButton").Click();
+        ASSERT_EQ(Time::Scale(), 0);
+        Advance(5);
+        EXPECT_FALSE(body.Simulated());
+        Find<Button>("Resume").Click();
+        ASSERT_EQ(Time::Scale(), 1);
+        // Hanging from a turned link, the place written back is rounded through the link's own frame.
+        EXPECT_LT(glm::length(character.Position() - place), 1e-5f);
+        EXPECT_EQ(body.Velocity(), velocity);
+        EXPECT_EQ(body.Simulated(), simulated);
+        Advance(0.2);
+        EXPECT_EQ(character.Parent(), parent);
+    };
+
+    Play();
+    Advance(1);
+    Actor().Jump();
+    Advance(0.2);
+    ASSERT_FALSE(Actor().Properties.IsGrounded);
+    pauseAndResume("in the air");
+
+    Play();
+    ASSERT_TRUE(RunTo(18.5f));
+    Actor().Jump();
+    ASSERT_TRUE(AdvanceUntil([] { return Actor().State() == ActorState::Swing; }, 1));
+    Advance(0.1);
+    pauseAndResume("on a rope");
+    EXPECT_EQ(Actor().State(), ActorState::Swing);
+}
+
 TEST_F(HudTest, ALessonFreezesTheCharacterAndForbidsPausingUntilItIsHidden) {
     PlayWith();
     PopupTutorial& lesson = Lesson();

@@ -51,13 +51,16 @@ void ViewPauseAgent::SetPauseOnPhysicsBody(bool paused) {
     Object& object = _pausedBody->GetObject();
     if (paused) {
         // A simulated body's own place is its last step's, a little ahead of where its object is drawn.
-        const bool stepped = _pausedBody->Simulated() && _pausedBody->IsActiveAndEnabled();
+        const bool simulated = _pausedBody->Simulated();
+        const bool stepped = simulated && _pausedBody->IsActiveAndEnabled();
         const Vec2 position = object.Position() + (stepped ? _pausedBody->Lead() : Vec2{});
-        _stored = {position, object.Rotation(), _pausedBody->Velocity(), _pausedBody->AngularVelocity()};
+        _stored = {position, object.Rotation(), _pausedBody->Velocity(), _pausedBody->AngularVelocity(), simulated};
     } else if (const std::optional<BodyState> state = std::exchange(_stored, std::nullopt)) {
         object.SetPositionAndRotation(state->Position, state->Rotation);
         _pausedBody->SetVelocity(state->Velocity);
         _pausedBody->SetAngularVelocity(state->AngularVelocity);
+        _pausedBody->SetSimulated(state->Simulated);
+        return;
     }
     _pausedBody->SetSimulated(!paused);
 }

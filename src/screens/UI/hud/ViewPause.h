@@ -42,6 +42,8 @@ private:
         float Rotation;
         Vec2 Velocity;
         float AngularVelocity;
+        // A body held still by something else, such as a character hanging on a rope, stays held after the pause.
+        bool Simulated;
     };
 
     void OnWake() override { ViewPause::OnPaused.Add(this, &ViewPauseAgent::Relay); }
