@@ -37,6 +37,9 @@ Condition ParseNamed(const std::string& kind, const std::string& name) {
     if (kind == "log") {
         return [name](const Player& player) { return player.HasLogged(name); };
     }
+    if (kind == "seen") {
+        return [name](const Player&) { return UiQueries::Seen(name); };
+    }
     if (kind == "text") {
         return [name](const Player&) {
             return std::ranges::any_of(UiQueries::VisibleTexts(), [&](const auto& text) { return Holds(text, name); });
@@ -55,8 +58,8 @@ Condition ParseCondition(Words& words) {
     if (words.TakeIf("not")) {
         return std::not_fn(ParseCondition(words));
     }
-    const std::string kind = words.TakeOneOf({"view", "popup", "text", "tappable", "anything-tappable", "log", "state",
-                                              "x", "file", "time-scale", "overflow"});
+    const std::string kind = words.TakeOneOf({"view", "popup", "seen", "text", "tappable", "anything-tappable", "log",
+                                              "state", "x", "file", "time-scale", "overflow"});
     if (kind == "state") {
         return ParseState(words);
     }

@@ -40,6 +40,24 @@ std::vector<std::string> TextsWhere(bool (*wanted)(Text&)) {
     return texts;
 }
 
+bool EndsWith(const Object& object, const std::string& path) {
+    const Object* each = &object;
+    std::string_view rest = path;
+    while (each) {
+        const std::size_t slash = rest.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+        if (each->Name() != name) {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        rest = rest.substr(0, slash);
+        each = each->Parent();
+    }
+    return false;
+}
+
 std::string CaptionOf(const Object& object) {
     const Text* text = object.Get<Popup>() ? nullptr : object.GetInChildren<Text>();
     return text ? StripMarkup(text->Shown()) : "";
@@ -77,6 +95,14 @@ std::vector<TapTarget> UiQueries::Tappable() {
     });
     std::ranges::reverse(targets);
     return targets;
+}
+
+bool UiQueries::Seen(const std::string& path) {
+    bool seen = false;
+    VisitScreens([&](Object& object, const UiState& state) {
+        seen = seen || (EndsWith(object, path) && IsSeen(object, state));
+    });
+    return seen;
 }
 
 } // namespace bb

@@ -28,6 +28,9 @@ public:
     static std::vector<std::string> OverflowingTexts();
     // Front to back.
     static std::vector<TapTarget> Tappable();
+    // Whether an object whose name is the last part of the path, under parents named by the parts before it, shows on
+    // the screen: "Tile/Hand" is a "Hand" whose parent is a "Tile".
+    static bool Seen(const std::string& path);
 };
 
 } // namespace bb

@@ -96,6 +96,20 @@ TEST_F(ControlsTest, WhatCanBeTappedIsFoundWhereItShowsWithOneLookOverTheScreen)
     }
 }
 
+TEST_F(ControlsTest, AnObjectIsSeenByTheNamesOfItsParentsOnlyWhereItShows) {
+    LoadOnCanvas(R"([{name: Tile, RectTransform: {Size: 100}, children: [{name: Hand, RectTransform: {Size: 40}}]},
+                     {name: Aside, at: [2000, 0], RectTransform: {Size: 100}, children: [{name: Hand, RectTransform: {Size: 40}}]},
+                     {name: Faded, RectTransform: {Size: 100}, CanvasGroup: {Alpha: 0}, children: [{name: Ring, RectTransform: {Size: 40}}]}])");
+    EXPECT_TRUE(UiQueries::Seen("Tile/Hand"));
+    EXPECT_TRUE(UiQueries::Seen("Canvas/Tile/Hand"));
+    EXPECT_TRUE(UiQueries::Seen("Hand"));
+    for (const char* unseen : {"Aside/Hand", "Faded/Ring", "Hand/Tile", "Other/Tile/Hand", "Tile/Ring", "and"}) {
+        EXPECT_FALSE(UiQueries::Seen(unseen)) << unseen;
+    }
+    Find("Tile").SetActive(false);
+    EXPECT_FALSE(UiQueries::Seen("Hand"));
+}
+
 TEST_F(ControlsTest, DraggingScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
     LoadOnCanvas(R"([{use: ScrollArea, content: [{use: BlankButton, name: First, size: [0, 400]},
                                                  {use: BlankButton, name: Last, size: [0, 400]}]}])");
