@@ -7,6 +7,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/gl/DrawingStates.h"
 #include "engine/render/gl/MipLevel.h"
 
 namespace bb {
@@ -38,6 +39,7 @@ void SetClip(const Rect& clip, Vec2 size, bool upsideDown) {
 
 Painter::Painter() {
     Program::ReleaseCompiler();
+    PrepareDrawingStates({_picture, _folded, _foldedSolid, _greyscale, _copy}, _geometry);
 }
 
 void Painter::Paint(const DrawList& list, Color background) {
