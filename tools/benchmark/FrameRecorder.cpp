@@ -45,12 +45,13 @@ void FrameRecorder::BeginFrame() {
     // The game's first frame is timed by the start figures.
     if (const std::string name = _nameFrame(); _wallStart && !name.empty() && Time::Frame() > FIRST_FRAME + 1) {
         FrameCosts& costs = Costs[name];
-        costs.Interval.Add(wall - *_wallStart);
+        costs.Interval.Add(wall - *_wallStart - _leftOut);
         costs.Processor.Add(processor - _processorStart);
         costs.Game.Add(_gameTime);
         costs.DrawCalls.Add(Rendering::DrawCalls());
     }
     _wallStart = wall;
+    _leftOut = 0;
     _processorStart = processor;
     _threadStart = Gauges::ThreadTime();
 }

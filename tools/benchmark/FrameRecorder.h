@@ -30,6 +30,8 @@ public:
 
     // The popup or else the view in front; nothing while the cover is up or a level is loaded behind it.
     static std::string FrontScreen();
+    // Time spent between frames on what is not part of one, such as a picture taken for a trial.
+    void LeaveOut(double milliseconds) { _leftOut += milliseconds; }
 
     std::map<std::string, FrameCosts> Costs;
 
@@ -41,6 +43,7 @@ private:
     double _processorStart = 0;
     double _threadStart = 0;
     double _gameTime = 0;
+    double _leftOut = 0;
 };
 
 } // namespace bb

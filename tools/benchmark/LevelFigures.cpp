@@ -83,11 +83,16 @@ double LoadLevels(Player& player) {
     // The graphics driver starts with the first picture.
     Rendering::Capture();
     Samples times;
+    // The first picture of each level is taken whole, pictures decoded and sheets filled, which a window spreads over
+    // the frames under the cover: its time is left out of the frames.
+    FrameRecorder recorder([] { return "loads"; });
     const auto load = [&](const std::string& id) {
         const double start = Gauges::WallTime();
         PlayLine(player, "level " + id);
         player.Frame();
+        const double captureStart = Gauges::WallTime();
         Rendering::Capture();
+        recorder.LeaveOut(Gauges::WallTime() - captureStart);
         times.Add((Gauges::WallTime() - start) / 1000);
         player.Wait(SECONDS_BETWEEN_LOADS);
     };
@@ -106,7 +111,10 @@ double LoadLevels(Player& player) {
     printMemory("after 50 loads more:");
     fmt::print("  a load, to its first picture: median {:.2f} s, worst {:.2f} s (target 0.25)\n", times.Median(),
                times.Most());
-    fmt::print("  peak memory {:.0f} MiB (target 170)\n", Gauges::PeakResident());
+    fmt::print("  worst frame {:.0f} ms (target 33), the first pictures left out\n",
+               recorder.Costs["loads"].Interval.Most());
+    fmt::print("  peak memory {:.0f} MiB (target 170); the machine's load is {:.1f}\n", Gauges::PeakResident(),
+               Gauges::MachineLoad());
     return 0;
 }
 

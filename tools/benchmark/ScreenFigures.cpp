@@ -18,6 +18,7 @@ double SecondsSinceStart() {
 }
 
 double StartWithoutIntro(Player& player) {
+    FrameRecorder recorder([] { return "start"; });
     for (const char* line : {"own help-tutorial", "own help-attack", "own help-map"}) {
         PlayLine(player, line);
     }
@@ -27,6 +28,8 @@ double StartWithoutIntro(Player& player) {
     Scenes::FindFirst<Boot>()->LoadMainScene();
     PlayLine(player, "until view Title");
     fmt::print("  to the title        {:.2f} s (target 1), until its animation has ended\n", SecondsSinceStart());
+    fmt::print("  worst frame         {:.0f} ms (target 33), after the first; the machine's load is {:.1f}\n",
+               recorder.Costs["start"].Interval.Most(), Gauges::MachineLoad());
     return 0;
 }
 
