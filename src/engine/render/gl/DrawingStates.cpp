@@ -17,8 +17,9 @@ namespace {
 constexpr std::array<std::array<int, 2>, 4> SIDES{{{16, 16}, {16, 12}, {12, 16}, {12, 12}}};
 constexpr int LEVELS = 4;
 constexpr int TARGET_SIDE = 4;
-// A copy onto a sheet reads one level that it gives.
-constexpr float COPIED_LEVEL = 0.5f;
+// A copy onto a sheet reads one level that it gives: the first, which most copies take and which the rasteriser
+// builds apart, or one beyond it.
+constexpr std::array<float, 2> COPIED_LEVELS{0, 0.5f};
 // The device's own limits on the level.
 constexpr float DEFAULT_LOD_LIMIT = 1000;
 
@@ -120,9 +121,11 @@ void PrepareSheetStates(const PainterPrograms& programs, const Dot& dot) {
                 continue;
             }
             Read(picture, wrap);
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, COPIED_LEVEL);
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, COPIED_LEVEL);
-            dot.Draw(programs.Picture, false);
+            for (const float level : COPIED_LEVELS) {
+                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level);
+                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
+                dot.Draw(programs.Picture, false);
+            }
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, DEFAULT_LOD_LIMIT);
         }
