@@ -28,8 +28,11 @@ protected:
 
     void Append(const Tracked* owner, std::shared_ptr<void> function);
 
-    // Never changed in place, so that a raise can go on with the list it began with.
-    std::shared_ptr<const std::vector<Listener>> _listeners;
+    // A raise goes on with the list it began with, and a copy of the event starts with the same: the list is changed
+    // in place only while nothing else holds it.
+    std::shared_ptr<std::vector<Listener>> _listeners;
+    // How long the list was when it was last swept of ended subscriptions.
+    std::size_t _swept = 0;
 };
 
 template <class Result, class... Args>
@@ -60,7 +63,7 @@ protected:
 
     template <class Visit>
     void ForEach(Visit visit) const {
-        const auto snapshot = _listeners;
+        const std::shared_ptr<const std::vector<Listener>> snapshot = _listeners;
         if (!snapshot) {
             return;
         }

@@ -24,6 +24,33 @@ TEST(EventTest, ARaiseReachesThoseSubscribedWhenItBeganUnlessTheirOwnerIsGone) {
     EXPECT_EQ(heard, "ar1a2n");
 }
 
+TEST(EventTest, ACopyKeepsItsOwnSubscriptionsAndEndedOnesAreLeftOutHoweverMany) {
+    Event<> event;
+    std::vector<std::unique_ptr<Tracked>> owners;
+    int heard = 0;
+    for (int i = 0; i < 100; ++i) {
+        owners.push_back(std::make_unique<Tracked>());
+        event.Add(owners.back().get(), [&] { ++heard; });
+        // Every other owner is gone before the next subscribes.
+        if (i % 2 == 1) {
+            owners.back().reset();
+        }
+    }
+    Event<> copy = event;
+    copy.Add([&] { heard += 1000; });
+    copy.Remove(owners.front().get());
+    event();
+    EXPECT_EQ(heard, 50);
+    heard = 0;
+    copy();
+    EXPECT_EQ(heard, 1049);
+    for (auto& owner : owners) {
+        owner.reset();
+    }
+    EXPECT_FALSE(event.HasListeners());
+    EXPECT_TRUE(copy.HasListeners());
+}
+
 TEST(EventTest, AHookTakesTheLastAnswer) {
     Hook<int, int> hook;
     EXPECT_EQ(hook.Ask(-1, 5), -1);
