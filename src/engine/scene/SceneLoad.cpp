@@ -20,8 +20,9 @@ bool SceneLoad::Step(Clock::time_point until) {
     if (_isBuilt) {
         return true;
     }
+    // Waking a level takes as long as a step may, and its components' first frames follow in the same frame.
     _isBuilt = _builder.ReadFieldsUntil(until);
-    return _isBuilt && Clock::now() < until;
+    return false;
 }
 
 Scene& SceneLoad::Add() {

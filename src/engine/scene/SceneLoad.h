@@ -29,8 +29,8 @@ public:
     SceneLoad(const SceneLoad&) = delete;
     SceneLoad& operator=(const SceneLoad&) = delete;
 
-    // True when the scene can be added: once it is built, in the same step if its time is not up, else in the
-    // next, so that waking it has a frame to itself.
+    // True when the scene can be added: in the step after the one that ends its build, so that waking it has a frame
+    // to itself.
     bool Step(Clock::time_point until);
     // Lists the scene and wakes it, as Scenes::Load does. Only once the steps are over.
     Scene& Add();

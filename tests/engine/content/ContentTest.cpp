@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <zip.h>
@@ -162,6 +163,23 @@ TEST_F(ContentTest, ALargeSceneIsBuiltAPieceAFrameDeepestFirstAndWakesWhole) {
     EXPECT_EQ(Find<ContentProbe>("B").Note->Text, "two");
     EXPECT_EQ(Find<ContentProbe>("A").Original->Name(), "Chest");
     EXPECT_EQ(Scenes::Find("Two")->Top().ChildCount(), 2);
+}
+
+TEST_F(ContentTest, ASceneBuiltWithTimeToSpareWakesInTheFrameAfter) {
+    Open("");
+    // Waking takes a frame's share of its own, however quickly the build went.
+    FrameLoop::NoteDrawing(0);
+    const double stepSeconds = std::exchange(SceneLoad::StepSeconds, 60);
+    const double frameSeconds = std::exchange(SceneLoad::FrameSeconds, 60);
+    const SceneHandle load = Content::LoadScene("One");
+    std::vector<std::pair<bool, bool>> frames;
+    while (!load.IsDone()) {
+        Frame();
+        frames.emplace_back(!Assets::IsUnbuilt("First"), Scenes::FindObject("Hero") != nullptr);
+    }
+    SceneLoad::StepSeconds = stepSeconds;
+    SceneLoad::FrameSeconds = frameSeconds;
+    EXPECT_THAT(frames, testing::ElementsAre(std::pair(true, false), std::pair(true, true)));
 }
 
 TEST_F(ContentTest, WhatIsBuiltInNeedsNoServerAndTheRestArrivesOnceItIsBack) {
