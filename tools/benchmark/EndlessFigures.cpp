@@ -64,8 +64,10 @@ double RunLong(Player& player) {
 }
 
 double RunInWindow(Player& player) {
+    bool running = false;
+    FrameRecorder recorder([&running] { return running ? "endless" : "(to the run)"; });
     StartRun(player);
-    FrameRecorder recorder([] { return "endless"; });
+    running = true;
     KeepRunning(player, SECONDS_IN_WINDOW);
     PrintWindowTable(recorder);
     return 0;

@@ -64,7 +64,8 @@ double SurveyWithoutAtlases(Player& player, const std::string& script) {
 }
 
 double PlayInWindow(Player& player, const std::string& script) {
-    FrameRecorder recorder([&] { return FrameRecorder::FrontScreen() == LEVEL_VIEW ? Stem(script) : ""; });
+    FrameRecorder recorder(
+        [&] { return FrameRecorder::FrontScreen() == LEVEL_VIEW ? Stem(script) : "(to the level, transitions)"; });
     PlayScript(player, script, SECONDS_IN_WINDOW);
     PrintWindowTable(recorder);
     return 0;

@@ -1,5 +1,7 @@
 #include "benchmark/WindowTable.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "benchmark/Gauges.h"
@@ -12,7 +14,9 @@ void PrintWindowTable(const FrameRecorder& recorder) {
     constexpr const char* ROW = "  {:<22}{:>7}{:>7}{:>13}{:>10}{:>14}{:>9}{:>7}\n";
     fmt::print(ROW, "in a window", "frames", "fps", "within 18 ms", "worst ms", "processor ms", "game ms", "calls");
     fmt::print(ROW, "(target)", "", "60", "99%", "", "45", "0.3", "25");
+    double worst = 0;
     for (const auto& [name, costs] : recorder.Costs) {
+        worst = std::max(worst, costs.Interval.Most());
         if (costs.Interval.Count() < FEWEST_FRAMES) {
             continue;
         }
@@ -20,6 +24,8 @@ void PrintWindowTable(const FrameRecorder& recorder) {
                    1000 / costs.Interval.Mean(), 100 * costs.Interval.ShareWithin(LONGEST_GOOD_FRAME),
                    costs.Interval.Most(), costs.Processor.Mean(), costs.Game.Median(), costs.DrawCalls.Most());
     }
+    // Rows of too few frames are not listed, but their frames count.
+    fmt::print("  worst frame {:.0f} ms (target 33), of every frame timed\n", worst);
     fmt::print("  peak memory {:.0f} MiB (target 170); the machine's load is {:.1f}\n", Gauges::PeakResident(),
                Gauges::MachineLoad());
 }
