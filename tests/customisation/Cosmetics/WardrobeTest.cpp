@@ -48,6 +48,18 @@ protected:
         Advance(0.2);
     }
 
+    // The outfit catalogue's lock entry of a piece, for a test to change.
+    LockInfo& LockOf(std::string_view piece) {
+        for (LockInfo& lock : FindAsset<LockInfos>("OutfitLocks").Infos) {
+            if (lock.Item->AssetName() == piece) {
+                return lock;
+            }
+        }
+        ADD_FAILURE() << piece << " has no lock";
+        static LockInfo none;
+        return none;
+    }
+
     static std::string Listed() {
         std::string names;
         for (const ElementCosmeticsBase* tile : Find("Rack").GetAllInChildren<ElementCosmeticsBase>()) {
@@ -136,11 +148,8 @@ TEST_F(WardrobeTest, AnOutfitIsBoughtWholeOrNotAtAll) {
 }
 
 TEST_F(WardrobeTest, AButtonPaysInTheCurrencyThatItShows) {
-    for (LockInfo& lock : FindAsset<LockInfos>("OutfitLocks").Infos) {
-        if (lock.Item->AssetName() == "PellikHeroCape") {
-            std::swap(lock.Prices[0], lock.Prices[1]);
-        }
-    }
+    LockInfo& cape = LockOf("PellikHeroCape");
+    std::swap(cape.Prices[0], cape.Prices[1]);
     Give("Jam", 100);
     Give("Crystal", 6);
     Open();
@@ -152,11 +161,7 @@ TEST_F(WardrobeTest, AButtonPaysInTheCurrencyThatItShows) {
 }
 
 TEST_F(WardrobeTest, WhoeverBuysAnOutfitHasAllOfItEvenWhatIsNotForSale) {
-    for (LockInfo& lock : FindAsset<LockInfos>("OutfitLocks").Infos) {
-        if (lock.Item->AssetName() == "PellikHeroCape") {
-            lock.Type = LockType::Unlockable;
-        }
-    }
+    LockOf("PellikHeroCape").Type = LockType::Unlockable;
     Give("Jam", 30);
     Open();
     Press("OutfitsTab");
