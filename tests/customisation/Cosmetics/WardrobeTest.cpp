@@ -3,6 +3,7 @@
 #include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 #include "customisation/Cosmetics/wardrobe/ViewCosmeticsFirstTime.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/core/Color.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -158,6 +159,36 @@ TEST_F(WardrobeTest, AButtonPaysInTheCurrencyThatItShows) {
     Press("BuyWithCrystal");
     EXPECT_EQ(Held("Jam"), 100);
     EXPECT_EQ(Held("Crystal"), 1);
+}
+
+TEST_F(WardrobeTest, APriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) {
+    const auto buttonShort = [](const char* button) { return Ref(Find(button).Find("Short"))->IsActive(); };
+    // The tile's amounts, red where the player holds less.
+    const auto tileRed = [] {
+        std::string red;
+        for (const Text* amount : Find("KnightOutfit").GetAllInChildren<Text>()) {
+            red += amount->Tint == *Color::FromHex("#e8384f") ? "red " : "plain ";
+        }
+        return red;
+    };
+    Give("Jam", 49);
+    Open();
+    Press("OutfitsTab");
+    Press("KnightOutfit");
+    EXPECT_TRUE(buttonShort("BuyWithJam"));
+    EXPECT_TRUE(buttonShort("BuyWithCrystal"));
+    EXPECT_EQ(tileRed(), "red red ");
+
+    Give("Jam", 50);
+    Frames(1);
+    EXPECT_FALSE(buttonShort("BuyWithJam")) << "follows what the player holds while it is shown";
+    EXPECT_TRUE(buttonShort("BuyWithCrystal"));
+    EXPECT_EQ(tileRed(), "plain red ");
+
+    Press("BuyWithCrystal");
+    EXPECT_EQ(Held("PellikAcornHelmet"), 0) << "a short price still buys nothing";
+    Press("BuyWithJam");
+    EXPECT_EQ(Held("PellikAcornHelmet"), Possession::SEEN);
 }
 
 TEST_F(WardrobeTest, WhoeverBuysAnOutfitHasAllOfItEvenWhatIsNotForSale) {

@@ -5,6 +5,7 @@
 #include "character/Actor/ActorInfo.h"
 #include "character/Actor/ActorInfoMedia.h"
 #include "customisation/Cosmetics/CosmeticsManager.h"
+#include "customisation/Cosmetics/wardrobe/CosmeticsPrices.h"
 #include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ParticleSystem.h"
@@ -134,7 +135,7 @@ void ElementCosmeticsBase::ShowPrices(const std::vector<LockInfo::Price>& prices
     _usedCurrencies.clear();
     std::erase_if(_unusedCurrencies, [](const Ref<Object>& row) { return !row; });
     std::ranges::sort(_unusedCurrencies, {}, [](const Ref<Object>& row) { return row->SiblingIndex(); });
-    for (const auto& [currency, amount] : prices) {
+    for (const LockInfo::Price& price : prices) {
         Object* row = nullptr;
         if (_unusedCurrencies.empty()) {
             row = &Instantiate(*_currencyTemplate, _currenciesParent);
@@ -144,8 +145,10 @@ void ElementCosmeticsBase::ShowPrices(const std::vector<LockInfo::Price>& prices
         }
         row->SetLocalScale({1, 1});
         row->SetActive(true);
-        Ref(row->GetInChildren<Image>(Include::Inactive))->SetSprite(currency ? currency->SmallSprite : nullptr);
-        Ref(row->GetInChildren<Text>(Include::Inactive))->SetText(std::to_string(amount));
+        Ref(row->GetInChildren<Image>(Include::Inactive))
+            ->SetSprite(price.Currency ? price.Currency->SmallSprite : nullptr);
+        Ref(row->GetInChildren<Text>(Include::Inactive))->SetText(std::to_string(price.Value));
+        ShowWhetherAffordable(*row, price);
         _usedCurrencies.push_back(row);
     }
     for (const Ref<Object>& row : _unusedCurrencies) {

@@ -193,6 +193,7 @@ void ViewCosmeticsDetail::AddPriceButton(const LockInfo::Price& price, int numbe
     // It is given no value to follow: the text is the price, not what the player holds.
     display.RefreshValue();
     Ref(display.GetObject().GetInChildren<Text>())->SetText(std::to_string(price.Value));
+    ShowWhetherAffordable(display.GetObject(), price);
     Ref(display.Get<Button>())->OnClick.Add(this, [this, number] { TryBuy(number); });
     if (!_buttonSprites.empty()) {
         const std::size_t sprite = std::min(static_cast<std::size_t>(number), _buttonSprites.size() - 1);
