@@ -116,4 +116,11 @@ bool PossessionSetActiveByType::PassesTypes(const ScriptableWithID& info) const 
         _types, [&](Type type) { return type == Type::ANY || className.find(EnumName(type)) != std::string::npos; });
 }
 
+void ShowWhetherAffordable(const Object& shown, ScriptableWithID* currency, int price) {
+    if (PossessionSetActiveByAmount* affordable = shown.Get<PossessionSetActiveByAmount>()) {
+        affordable->CompareTo = price;
+        affordable->SetValue(currency);
+    }
+}
+
 } // namespace bb

@@ -68,4 +68,9 @@ private:
     std::vector<Type> _types;
 };
 
+// Lets a price on the screen look different while the player holds less than it asks: the possession switch on its
+// object, when the content gives it one, compares what they hold of the currency with the price, and follows each
+// change.
+void ShowWhetherAffordable(const Object& shown, ScriptableWithID* currency, int price);
+
 } // namespace bb

@@ -143,6 +143,14 @@ TEST_F(LevelButtonsTest, BuyingFillsEveryOpenedLevelCountsUpAndFreesTheBossPin) 
     EXPECT_FALSE(Part("Boss", "Chained").IsActive());
 }
 
+TEST_F(LevelButtonsTest, TheBuyButtonLooksShortForAsLongAsThePlayerHoldsLessThanItsPrice) {
+    OpenGate("C", 5);
+    const Object& shortOfIt = *Ref(Find("Buy").Find("Short"));
+    EXPECT_TRUE(shortOfIt.IsActive());
+    PossessionManager::Instance->SetPossession(&FindAsset<CurrencyInfo>("Jam"), 6);
+    EXPECT_FALSE(shortOfIt.IsActive());
+}
+
 TEST_F(LevelButtonsTest, WithNoTokenMissingNothingIsPaidOrGrantedAndOnlyOneGateOpens) {
     std::string heard;
     PopupNotEnoughTokens::OnShow.Add(this, [&] { heard += "show "; });

@@ -2,7 +2,6 @@
 
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Lock/LockManager.h"
-#include "foundation/Possession/PossessionSetActive.h"
 
 namespace bb {
 
@@ -34,13 +33,6 @@ std::vector<LockInfo::Price> GetPrices(const std::vector<LockInfo>& locks) {
         }
     }
     return sums;
-}
-
-void ShowWhetherAffordable(const Object& shown, const LockInfo::Price& price) {
-    if (PossessionSetActiveByAmount* affordable = shown.Get<PossessionSetActiveByAmount>()) {
-        affordable->CompareTo = price.Value;
-        affordable->SetValue(price.Currency.Get());
-    }
 }
 
 } // namespace bb

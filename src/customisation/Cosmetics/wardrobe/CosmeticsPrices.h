@@ -9,8 +9,5 @@ namespace bb {
 std::vector<LockInfo> LocksOf(const CosmeticsList& pieces);
 // What buying them all would cost in each currency, in the order that the currencies first appear.
 std::vector<LockInfo::Price> GetPrices(const std::vector<LockInfo>& locks);
-// Lets a price shown on the screen look different while the player holds less than it asks: a possession switch on
-// its object (set in the content) compares what they hold of the currency with the price, and follows each change.
-void ShowWhetherAffordable(const Object& shown, const LockInfo::Price& price);
 
 } // namespace bb

@@ -5,7 +5,6 @@
 #include "character/Actor/ActorInfo.h"
 #include "character/Actor/ActorInfoMedia.h"
 #include "customisation/Cosmetics/CosmeticsManager.h"
-#include "customisation/Cosmetics/wardrobe/CosmeticsPrices.h"
 #include "customisation/Cosmetics/wardrobe/ViewCosmetics.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +14,7 @@
 #include "foundation/Audio/AudioManagerForSoundGroups.h"
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Lock/LockManager.h"
+#include "foundation/Possession/PossessionSetActive.h"
 
 namespace bb {
 namespace {
@@ -148,7 +148,7 @@ void ElementCosmeticsBase::ShowPrices(const std::vector<LockInfo::Price>& prices
         Ref(row->GetInChildren<Image>(Include::Inactive))
             ->SetSprite(price.Currency ? price.Currency->SmallSprite : nullptr);
         Ref(row->GetInChildren<Text>(Include::Inactive))->SetText(std::to_string(price.Value));
-        ShowWhetherAffordable(*row, price);
+        ShowWhetherAffordable(*row, price.Currency.Get(), price.Value);
         _usedCurrencies.push_back(row);
     }
     for (const Ref<Object>& row : _unusedCurrencies) {

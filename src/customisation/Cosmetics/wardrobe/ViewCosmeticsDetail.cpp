@@ -10,6 +10,7 @@
 #include "foundation/Localisation/LocalizedText.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "foundation/Possession/PossessionSetActive.h"
 #include "screens/UI/PopupOpen.h"
 #include "screens/UI/widgets/Displays.h"
 
@@ -193,7 +194,7 @@ void ViewCosmeticsDetail::AddPriceButton(const LockInfo::Price& price, int numbe
     // It is given no value to follow: the text is the price, not what the player holds.
     display.RefreshValue();
     Ref(display.GetObject().GetInChildren<Text>())->SetText(std::to_string(price.Value));
-    ShowWhetherAffordable(display.GetObject(), price);
+    ShowWhetherAffordable(display.GetObject(), price.Currency.Get(), price.Value);
     Ref(display.Get<Button>())->OnClick.Add(this, [this, number] { TryBuy(number); });
     if (!_buttonSprites.empty()) {
         const std::size_t sprite = std::min(static_cast<std::size_t>(number), _buttonSprites.size() - 1);

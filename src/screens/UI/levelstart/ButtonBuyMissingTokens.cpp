@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Currency/CurrencyInfo.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "foundation/Possession/PossessionSetActive.h"
 #include "foundation/Save/SaveManager.h"
 #include "levels/Level/BiomeInfo.h"
 #include "levels/Level/LevelInfo.h"
@@ -40,6 +41,7 @@ void ButtonBuyMissingTokens::OnWake() {
     _price = RoundToInt(_multiplier * static_cast<float>(_needed));
     _value->SetText(std::to_string(_price));
     _image->SetSprite(_currency->Icon());
+    ShowWhetherAffordable(GetObject(), _currency.Get(), _price);
 }
 
 void ButtonBuyMissingTokens::OnButtonClick() {
