@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/View.h"
@@ -47,6 +48,13 @@ protected:
     void Press(const char* name) {
         ASSERT_TRUE(Tap(name)) << name;
         Advance(0.2);
+    }
+
+    // Opens the wardrobe with the knight's outfit tried on and its price shown.
+    void ChooseKnightOutfit() {
+        Open();
+        Press("OutfitsTab");
+        Press("KnightOutfit");
     }
 
     // The outfit catalogue's lock entry of a piece, for a test to change.
@@ -127,9 +135,7 @@ TEST_F(WardrobeTest, WhatIsOnlyTriedOnNeverStays) {
 
 TEST_F(WardrobeTest, AnOutfitIsBoughtWholeOrNotAtAll) {
     Give("Jam", 49);
-    Open();
-    Press("OutfitsTab");
-    Press("KnightOutfit");
+    ChooseKnightOutfit();
     EXPECT_EQ(TextsIn(Find("Prices")), "50 5 ");
     Press("BuyWithCrystal");
     EXPECT_EQ(Held("PellikAcornHelmet"), 0);
@@ -153,9 +159,7 @@ TEST_F(WardrobeTest, AButtonPaysInTheCurrencyThatItShows) {
     std::swap(cape.Prices[0], cape.Prices[1]);
     Give("Jam", 100);
     Give("Crystal", 6);
-    Open();
-    Press("OutfitsTab");
-    Press("KnightOutfit");
+    ChooseKnightOutfit();
     Press("BuyWithCrystal");
     EXPECT_EQ(Held("Jam"), 100);
     EXPECT_EQ(Held("Crystal"), 1);
@@ -172,9 +176,7 @@ TEST_F(WardrobeTest, APriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) 
         return red;
     };
     Give("Jam", 49);
-    Open();
-    Press("OutfitsTab");
-    Press("KnightOutfit");
+    ChooseKnightOutfit();
     EXPECT_TRUE(buttonShort("BuyWithJam"));
     EXPECT_TRUE(buttonShort("BuyWithCrystal"));
     EXPECT_EQ(tileRed(), "red red ");
@@ -187,6 +189,15 @@ TEST_F(WardrobeTest, APriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) 
 
     Press("BuyWithCrystal");
     EXPECT_EQ(Held("PellikAcornHelmet"), 0) << "a short price still buys nothing";
+    ASSERT_EQ(Popup::All().size(), 0U) << "only the first price opens the shop";
+    Give("Jam", 49);
+    Press("BuyWithJam");
+    ASSERT_EQ(Popup::All().size(), 1U);
+    EXPECT_EQ(Popup::All().front()->Name(), "IAP");
+    EXPECT_EQ(Held("PellikAcornHelmet"), 0);
+    Popup::All().front()->Hide();
+    Advance(0.5);
+    Give("Jam", 50);
     Press("BuyWithJam");
     EXPECT_EQ(Held("PellikAcornHelmet"), Possession::SEEN);
 }
@@ -194,9 +205,7 @@ TEST_F(WardrobeTest, APriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) 
 TEST_F(WardrobeTest, WhoeverBuysAnOutfitHasAllOfItEvenWhatIsNotForSale) {
     LockOf("PellikHeroCape").Type = LockType::Unlockable;
     Give("Jam", 30);
-    Open();
-    Press("OutfitsTab");
-    Press("KnightOutfit");
+    ChooseKnightOutfit();
     EXPECT_EQ(TextsIn(Find("Prices")), "30 3 ");
     Press("BuyWithJam");
     EXPECT_EQ(Held("Jam"), 0);

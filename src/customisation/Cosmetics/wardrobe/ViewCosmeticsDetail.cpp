@@ -17,6 +17,9 @@
 namespace bb {
 namespace {
 
+// Opens when the first button's price is out of reach: the shop, by the name that the home's shop button opens too.
+constexpr const char* SHOP_POPUP = "IAP";
+
 auto PricedIn(const CurrencyInfo* currency) {
     return [currency](const LockInfo::Price& price) { return price.Currency.Get() == currency; };
 }
@@ -37,7 +40,6 @@ void ViewCosmeticsDetail::Describe(Type<ViewCosmeticsDetail>& type) {
         .Field("_buttonSprites", &ViewCosmeticsDetail::_buttonSprites)
         .Field("_buttonFailEvents", &ViewCosmeticsDetail::_buttonFailEvents)
         .Field("_unlockedSound", &ViewCosmeticsDetail::_unlockedSound)
-        .Field("_shopPopup", &ViewCosmeticsDetail::_shopPopup)
         .Action("TryBuy", &ViewCosmeticsDetail::TryBuy);
 }
 
@@ -54,8 +56,8 @@ void ViewCosmeticsDetail::TryBuy(int number) {
     if (number < std::ssize(_buttonFailEvents)) {
         _buttonFailEvents[number]();
     }
-    if (number == 0 && !_shopPopup.empty()) {
-        PopupOpen::Open(_shopPopup, {.BackButton = true, .Overlay = true});
+    if (number == 0) {
+        PopupOpen::Open(SHOP_POPUP, {.BackButton = true, .Overlay = true});
     }
 }
 

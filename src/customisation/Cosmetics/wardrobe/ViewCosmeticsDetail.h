@@ -54,8 +54,6 @@ private:
     std::vector<Ref<Sprite>> _buttonSprites;
     std::vector<DesignerEvent> _buttonFailEvents;
     Ref<SoundGroup> _unlockedSound;
-    // Opens when the first button's price is out of reach.
-    std::string _shopPopup;
 
     Ref<ScriptableWithIDNameSprite> _info;
     CosmeticsList _previewedInfos;
