@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Text.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "foundation/Possession/PossessionSetActive.h"
 
 namespace bb {
 namespace {
@@ -24,6 +25,10 @@ void ButtonPurchaseByCurrency::Describe(Type<ButtonPurchaseByCurrency>& type) {
         .Field("_jamValueText", &ButtonPurchaseByCurrency::_jamValueText)
         .Field("_infos", &ButtonPurchaseByCurrency::_infos)
         .Field("_failEvent", &ButtonPurchaseByCurrency::_failEvent);
+}
+
+void ButtonPurchaseByCurrency::OnWake() {
+    ShowWhetherAffordable(GetObject(), _currency.Get(), _amount);
 }
 
 void ButtonPurchaseByCurrency::OnButtonClick() {

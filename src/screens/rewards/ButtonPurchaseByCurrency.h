@@ -22,6 +22,7 @@ public:
     static void Describe(Type<ButtonPurchaseByCurrency>& type);
 
 private:
+    void OnWake() override;
     void OnButtonClick() override;
     Task<> Refuse();
 

@@ -92,5 +92,25 @@ TEST_F(PopupsTest, OnlyAButtonsAmountFliesAndTheCounterAlwaysEndsOnTheBalance) {
     EXPECT_TRUE(Scenes::FindAll<HomingImage>().empty());
 }
 
+TEST_F(PopupsTest, AMarketPriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) {
+    const auto shortOf = [] {
+        std::string prices;
+        for (const char* button : {"BuyTwigs", "BuyResin", "BuyCrystal"}) {
+            prices += Ref(Find(button).Find("Short"))->IsActiveSelf() ? "short " : "paid ";
+        }
+        return prices;
+    };
+    AddJam(5);
+    Popup::Open("IAP");
+    Advance(0.5);
+    ASSERT_TRUE(Tap("Market"));
+    Frames(1);
+    EXPECT_EQ(shortOf(), "short short short ");
+    AddJam(10);
+    EXPECT_EQ(shortOf(), "paid paid short ") << "follows what the player holds while it is shown";
+    AddJam(-15);
+    EXPECT_EQ(shortOf(), "short short short ");
+}
+
 } // namespace
 } // namespace bb
