@@ -25,9 +25,12 @@ class WardrobeTest : public ScreenTest {
 protected:
     void SetUp() override {
         Load(R"([{use: Inventory}, {use: Cosmetics}, {use: Game, GameflowManager: null},
-                 {SaveManager: {_savables: [Inventory, Cosmetics]}}, {use: ScreenCanvas, children: [{use: Wardrobe}]}])");
+                 {SaveManager: {_savables: [Inventory, Cosmetics]}}, {use: ScreenCanvas, children: [)" +
+             Wardrobe() + "]}]");
         Frames(3);
     }
+
+    virtual std::string Wardrobe() const { return "{use: Wardrobe}"; }
 
     void Open() {
         Find<View>("Wardrobe").Show();
@@ -200,6 +203,22 @@ TEST_F(WardrobeTest, APriceThatCannotBePaidLooksShortUntilThePlayerHoldsEnough) 
     Give("Jam", 50);
     Press("BuyWithJam");
     EXPECT_EQ(Held("PellikAcornHelmet"), Possession::SEEN);
+}
+
+// A wardrobe whose content sends a player short of the first price somewhere other than the shop.
+class WardrobeWithAnotherShopTest : public WardrobeTest {
+protected:
+    std::string Wardrobe() const override {
+        return "{use: Wardrobe, with: {WardrobeStage/WardrobeDetail: {ViewCosmeticsDetail: {_shopPopup: Tips}}}}";
+    }
+};
+
+TEST_F(WardrobeWithAnotherShopTest, AFirstPriceOutOfReachOpensThePopupThatTheWardrobeNames) {
+    Give("Jam", 49);
+    ChooseKnightOutfit();
+    Press("BuyWithJam");
+    ASSERT_EQ(Popup::All().size(), 1U);
+    EXPECT_EQ(Popup::All().front()->Name(), "Tips");
 }
 
 TEST_F(WardrobeTest, WhoeverBuysAnOutfitHasAllOfItEvenWhatIsNotForSale) {

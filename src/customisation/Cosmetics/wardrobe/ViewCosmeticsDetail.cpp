@@ -17,9 +17,6 @@
 namespace bb {
 namespace {
 
-// Opens when the first button's price is out of reach: the shop, by the name that the home's shop button opens too.
-constexpr const char* SHOP_POPUP = "IAP";
-
 auto PricedIn(const CurrencyInfo* currency) {
     return [currency](const LockInfo::Price& price) { return price.Currency.Get() == currency; };
 }
@@ -40,6 +37,7 @@ void ViewCosmeticsDetail::Describe(Type<ViewCosmeticsDetail>& type) {
         .Field("_buttonSprites", &ViewCosmeticsDetail::_buttonSprites)
         .Field("_buttonFailEvents", &ViewCosmeticsDetail::_buttonFailEvents)
         .Field("_unlockedSound", &ViewCosmeticsDetail::_unlockedSound)
+        .Field("_shopPopup", &ViewCosmeticsDetail::_shopPopup, Required)
         .Action("TryBuy", &ViewCosmeticsDetail::TryBuy);
 }
 
@@ -57,7 +55,7 @@ void ViewCosmeticsDetail::TryBuy(int number) {
         _buttonFailEvents[number]();
     }
     if (number == 0) {
-        PopupOpen::Open(SHOP_POPUP, {.BackButton = true, .Overlay = true});
+        PopupOpen::Open(_shopPopup, {.BackButton = true, .Overlay = true});
     }
 }
 

@@ -54,6 +54,8 @@ private:
     std::vector<Ref<Sprite>> _buttonSprites;
     std::vector<DesignerEvent> _buttonFailEvents;
     Ref<SoundGroup> _unlockedSound;
+    // The popup that opens when the first button's price is out of reach: where more can be earned.
+    std::string _shopPopup;
 
     Ref<ScriptableWithIDNameSprite> _info;
     CosmeticsList _previewedInfos;
