@@ -61,10 +61,14 @@ void ActorPlaceLocal::OnWake() {
         RuntimeSkeletonAtlass::PrepareFor(selected->ActorController->GetObject(), *this);
     }
     LevelManager::OnLevelStart.Add(this, &ActorPlaceLocal::PlaceActor);
-    // A level that is left places no one, though its scene stays a moment longer.
+    // A level that is left places no one, though its scene stays a moment longer. A continue that it had still to
+    // bring is dropped with it, so that the next start of the level begins at its start.
     LevelManager::OnLevelUnload.Add(this, [this] {
         _isLeft = true;
         CancelCall(SPAWN_CALL);
+        if (_shouldContinue && !_hasPlaced && CheckpointManager::Instance) {
+            CheckpointManager::Instance->UncheckCheckpoint();
+        }
     });
     OnAwake(*this);
 }
@@ -103,6 +107,7 @@ void ActorPlaceLocal::SpawnActor() {
     ActorController& actor = Instantiate(*info->ActorController, Position(), 0.f, &GetObject());
     actor.GetObject().SetLocalScale(Vec2(info->VisualScale));
     ActorController::Instance = &actor;
+    _hasPlaced = true;
     FancyLogger::LogActorsMobsBots("SPAWN PLAYER: Player Instance " + actor.GetObject().Name());
     if (_shouldContinue && CheckpointManager::Instance) {
         actor.GetObject().SetPosition(CheckpointManager::Instance->Save.Position);

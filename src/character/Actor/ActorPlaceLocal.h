@@ -38,6 +38,7 @@ private:
     float _spawningDelay = 1;
     bool _shouldContinue = false;
     bool _isLeft = false;
+    bool _hasPlaced = false;
     // The effect made for the last continue.
     Ref<Object> _teleportObject;
 };

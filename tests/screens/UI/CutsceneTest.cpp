@@ -73,8 +73,14 @@ TEST_F(CutsceneTest, AWinLeftBeforeItsCutsceneStillCountsAndTheCutsceneStaysToBe
     End(&ActorController::Win);
     Messages.clear();
     Advance(0.5);
+    // All that tells of the win still knows which level was won.
+    std::vector<const LevelInfo*> currentAtTheEnd;
+    LevelManager::OnLevelEnd.Add(this, [&] { currentAtTheEnd.push_back(LevelManager::CurrentLevel()); });
     Levels().UnloadCurrentLevel();
     Advance(3);
+    LevelManager::OnLevelEnd.Remove(this);
+
+    EXPECT_EQ(currentAtTheEnd, (std::vector<const LevelInfo*>{Info("One")}));
 
     EXPECT_THAT(Messages, Not(Contains("Video")));
     EXPECT_THAT(Messages, Not(Contains("Win Direct")));

@@ -102,20 +102,28 @@ bool ViewVideo::TryTakeOver(LevelInfo& level, CutsceneInfo* cutscene, bool isExi
 Task<> ViewVideo::TakeOver(Ref<LevelInfo> level, bool isExit) {
     const auto left = [&level] { return LevelManager::CurrentLevel() != level.Get(); };
     if (isExit) {
+        // A level left before its exit cutscene does not come back for it, but its win stands, and the cutscene stays
+        // to be seen. The win is counted as the level unloads, while it is still the current one, so that all that
+        // tells of the win still knows which level was won.
+        LevelManager::OnLevelUnload.Add(this, [this, level](LevelInfo& unloaded) {
+            if (&unloaded != level.Get()) {
+                return;
+            }
+            LevelManager::OnLevelUnload.Remove(this);
+            if (_cutscene && LockManager::Instance) {
+                LockManager::Instance->Lock(_cutscene);
+            }
+            if (LevelManager::Instance) {
+                LevelManager::Instance->EndLeftLevelWin(unloaded);
+            }
+        });
         const double end = Time::RealNow() + EXIT_DELAY;
         co_await Until([&] { return Time::RealNow() >= end || left(); });
+        LevelManager::OnLevelUnload.Remove(this);
     } else {
         co_await RealSeconds(0);
     }
-    // A level left before its exit cutscene does not come back for it, but its win stands at once, before anything
-    // else can start, and the cutscene stays to be seen.
     if (isExit && left()) {
-        if (_cutscene && LockManager::Instance) {
-            LockManager::Instance->Lock(_cutscene);
-        }
-        if (level && LevelManager::Instance) {
-            LevelManager::Instance->EndLeftLevelWin(*level);
-        }
         co_return;
     }
     _levelInfo = level;
