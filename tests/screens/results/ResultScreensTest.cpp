@@ -6,6 +6,7 @@
 #include "screens/results/ViewFailGameModeStory.h"
 #include "screens/results/ViewWinPhaseFruit.h"
 #include "screens/results/ViewWinPhaseTime.h"
+#include "screens/results/ViewWinWithPhases.h"
 #include "support/LevelTest.h"
 
 namespace bb {
@@ -51,6 +52,24 @@ TEST_F(ResultScreensTest, HurryingLastsOnlyWhileTheFruitFlies) {
     phase.HurryUp();
     phase.GetObject().SetActive(false);
     EXPECT_EQ(Tweens::TimeScale(), 1);
+}
+
+// The doubling is offered once the count reaches the jars made, so the last jar must have landed by then.
+TEST_F(ResultScreensTest, EveryJarOfJamHasLandedWhenTheDoublingIsOffered) {
+    Begin();
+    Add("FruitPhase");
+    auto& phase = Find<ViewWinPhaseFruit>();
+    phase.GetObject().SetActive(true);
+    ViewWinWithPhases::JamsGotThisPlay = 9;
+    phase.BeginAnimation(95);
+    ASSERT_TRUE(AdvanceUntil([] { return Find("DoubleJam").IsActiveSelf(); }));
+    const Object& jars = Find("Jars");
+    ASSERT_EQ(jars.ChildCount(), 9);
+    for (int i = 0; i < jars.ChildCount(); ++i) {
+        const Vec2 place = jars.Child(i)->LocalPosition();
+        EXPECT_NEAR(place.x, 0, 0.5) << "jar " << i;
+        EXPECT_NEAR(place.y, 0, 0.5) << "jar " << i;
+    }
 }
 
 TEST_F(ResultScreensTest, AGoldenLevelsFruitIsTakenOnceAndGivenBackOnce) {
