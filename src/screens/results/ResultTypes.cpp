@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "screens/results/ContinueButtons.h"
+#include "screens/results/ContinueNeeds.h"
 #include "screens/results/LeavingButtons.h"
 #include "screens/results/MessageByLevelType.h"
 #include "screens/results/ViewFail.h"
@@ -44,6 +45,7 @@ void RegisterResultTypes(TypeRegistry& types) {
     types.Add<ButtonOpenRatingWithInfo>();
     types.Add<MessageByLevelType>();
     types.Add<ViewFailGameModeEndless>();
+    types.Add<ContinueNeeds>();
 }
 
 } // namespace bb

@@ -36,6 +36,14 @@ void ViewFailGameMode::Describe(Type<ViewFailGameMode>& type) {
         .Field("_currencySubtractDuration", &ViewFailGameMode::_currencySubtractDuration);
 }
 
+bool ViewFailGameMode::CanPay() const {
+    return PossessionManager::Held(_continueCurrency) >= Price();
+}
+
+int ViewFailGameMode::Price() const {
+    return FloorToInt(std::ldexp(static_cast<double>(_continueCostPerTime->Value()), Cost()));
+}
+
 void ViewFailGameMode::OnWake() {
     _viewFail->OnSetup.Add(this, &ViewFailGameMode::OnSetup);
     _continueButton->OnClick.Add(this, &ViewFailGameMode::Continue);
@@ -50,7 +58,7 @@ void ViewFailGameMode::OnSetup() {
     if (!IsRelevant()) {
         return;
     }
-    _cost = FloorToInt(std::ldexp(static_cast<double>(_continueCostPerTime->Value()), Cost()));
+    _cost = Price();
     const int held = PossessionManager::Held(_continueCurrency);
     const bool canBuy = CanContinue() && held >= _cost;
     _continueButton->Interactable = canBuy;

@@ -22,6 +22,9 @@ public:
     virtual int Cost() const = 0;
     virtual bool ReloadLevel() const = 0;
 
+    // Whether the player holds the price of the next continue.
+    bool CanPay() const;
+
 protected:
     void OnWake() override;
     // Until the set-up, the button still holds the last price.
@@ -34,6 +37,7 @@ protected:
     Ref<CurrencyInfo> _continueCurrency;
 
 private:
+    int Price() const;
     Routine CountDownPrice();
 
     Ref<ViewFail> _viewFail;

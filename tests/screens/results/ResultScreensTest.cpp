@@ -1,8 +1,10 @@
+#include "character/Checkpoint/CheckpointManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Button.h"
 #include "foundation/Possession/PossessionManager.h"
 #include "foundation/Values/ScriptableValue.h"
 #include "screens/results/ViewFail.h"
+#include "screens/results/ViewFailCounter.h"
 #include "screens/results/ViewFailGameModeStory.h"
 #include "screens/results/ViewWinPhaseFruit.h"
 #include "screens/results/ViewWinPhaseTime.h"
@@ -20,6 +22,13 @@ protected:
     }
     static void Gain(const std::string& item, int amount) {
         PossessionManager::Instance->AddPossession(&FindAsset<ScriptableWithID>(item), amount);
+    }
+    // Opens the fail view as the level's last life is lost, with its checkpoint reached or not, and sets it up.
+    void Fail(const std::string& view, bool reached) {
+        CheckpointManager::Instance->Save.IsReached = reached;
+        Find(view).SetActive(false);
+        Find(view).SetActive(true);
+        Advance(0.2);
     }
 };
 
@@ -101,6 +110,55 @@ TEST_F(ResultScreensTest, BeforeACheckpointTheBoughtContinueIsHeldBackButTheAdIs
     Find<ViewFail>().OnSetup();
     EXPECT_FALSE(Find<Button>("Continue").Interactable);
     EXPECT_TRUE(Find("ContinueWithAd").IsActiveSelf());
+}
+
+TEST_F(ResultScreensTest, AContinueThatCannotBeBoughtSaysWhatItWaitsFor) {
+    struct Case {
+        const char* level;
+        bool reached;
+        int crystals;
+        const char* said;
+    };
+    Begin();
+    Add("Fail");
+    for (const auto& [level, reached, crystals, said] : {
+             Case{"One", false, 2, "NeedsCheckpoint"},
+             Case{"One", true, 1, "NeedsCrystals"},
+             Case{"One", false, 0, "NeedsBoth"},
+             Case{"One", true, 2, ""},
+             Case{"Forever", true, 1, "NeedsCrystals"},
+             Case{"Forever", true, 2, ""},
+         }) {
+        Play(level);
+        PossessionManager::Instance->SetPossession(&FindAsset<ScriptableWithID>("Crystal"), crystals);
+        Fail("Fail", reached);
+        const std::string row = level == std::string("One") ? "Story" : "Endless";
+        std::string shown;
+        for (const char* line : {"NeedsCheckpoint", "NeedsCrystals", "NeedsBoth"}) {
+            const Object* found = Find(row).Find("ContinueRow/ContinueNeeds/" + std::string(line));
+            shown += found && found->IsActive() ? line : "";
+        }
+        const auto& context = testing::Message() << level << (reached ? " reached, " : " not reached, ") << crystals;
+        EXPECT_EQ(shown, said) << context;
+        EXPECT_EQ(Ref(Find(row).Find("ContinueRow/Continue"))->Get<Button>()->Interactable, shown.empty()) << context;
+    }
+}
+
+TEST_F(ResultScreensTest, TheBossFailAsksForACheckpointOnlyWhileNoneIsReached) {
+    Begin();
+    Add("BossFail");
+    Play();
+    Fail("BossFail", false);
+    EXPECT_TRUE(Find("WaitsForCheckpoint").IsActive());
+    Fail("BossFail", true);
+    EXPECT_FALSE(Find("WaitsForCheckpoint").IsActive());
+
+    Find<ViewFailCounter>().Continue();
+    for (int step = 0; step < 6; ++step) {
+        Advance(0.25);
+        ASSERT_FALSE(Find("ContinueRays").IsActive()) << "the count-down has begun";
+        EXPECT_FALSE(Find("WaitsForCheckpoint").IsActive()) << "after " << (step + 1) * 0.25 << " s of the count-down";
+    }
 }
 
 } // namespace
