@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "engine/content/Content.h"
 #include "foundation/Utils/DictionaryForScriptableWithID.h"
 #include "foundation/Utils/FancyLogger.h"
+#include "foundation/Utils/ObjectLifetime.h"
 #include "foundation/Utils/SimplePool.h"
 #include "foundation/Utils/Ticker.h"
 #include "foundation/Utils/TimedAction.h"
@@ -134,6 +136,23 @@ TEST_F(FrameworkTest, ADelayedRelayIsCancelledByTheOppositeChange) {
     Advance(0.2);
     EXPECT_FALSE(FindAsset<ValueBool>("Shown").Value());
     EXPECT_FALSE(FindAsset<ValueBool>("Ever").Value());
+}
+
+TEST_F(FrameworkTest, AnObjectThatAsksToStayOutlivesASceneLoadThatReplacesEveryScene) {
+    Load("scenes: {Next: [{name: newcomer}]}");
+    Load("[{name: kept, DontDestroyMe: {}, children: [{name: part}]}, {name: plain}]");
+    const Ref kept = &Find("kept");
+    const Ref part = &Find("part");
+    const Ref plain = &Find("plain");
+    const SceneHandle load = Content::LoadScene("Next", LoadSceneMode::Single);
+    ASSERT_TRUE(AdvanceUntil([&] { return load.IsDone(); }));
+    Frame();
+    ASSERT_TRUE(load.Succeeded());
+    EXPECT_TRUE(Scenes::FindObject("newcomer"));
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(part);
+    EXPECT_TRUE(kept->IsActive());
 }
 
 TEST_F(FrameworkTest, AnObjectTakenFromItsParentStaysWhereItWasAndNoLongerFollows) {

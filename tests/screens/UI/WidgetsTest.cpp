@@ -1,11 +1,13 @@
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
 #include "screens/UI/ScheduledDesignerEvents.h"
 #include "screens/UI/widgets/CompletionDisplay.h"
 #include "screens/UI/widgets/Faders.h"
+#include "screens/UI/widgets/LayoutFixes.h"
 #include "screens/UI/widgets/Scalers.h"
 #include "support/ScreenTest.h"
 
@@ -90,6 +92,38 @@ TEST_F(WidgetsTest, AViewKeepsOutOfTheNotch) {
     LoadOnCanvas("[{use: View}]");
     const Rect area = Find<RectTransform>("View").WorldRect();
     EXPECT_LT(glm::distance(area.Min, Vec2(80, 10)) + glm::distance(area.Max, Screen::Size()), 0.01f);
+}
+
+TEST_F(WidgetsTest, AWatchedWidthBeyondItsHolderIsCappedAndWithinItIsFollowed) {
+    LoadOnCanvas(R"([{name: holder, RectTransform: {Size: [200, 40]},
+        RectTransformMaxSize: {_watchRT: label, _watchIsSmaller: follows, _watchIsBigger: caps},
+        children: [{name: label, RectTransform: {Size: [150, 40]}},
+                   {name: follows, LayoutElement: {}}, {name: caps, LayoutElement: {PreferredWidth: 200}}]}])");
+    auto& follows = Find<LayoutElement>("follows");
+    auto& caps = Find<LayoutElement>("caps");
+    auto& holder = Find<RectTransformMaxSize>("holder");
+    // It waits for the layout to settle.
+    Advance(0.1);
+    EXPECT_TRUE(caps.IsEnabled());
+    EXPECT_EQ(follows.PreferredWidth, -1);
+
+    // Within 10 of the holder's own width still counts as fitting.
+    struct Case {
+        float Watched;
+        bool Capped;
+        float Followed;
+    };
+    for (const Case& c : {Case{150, false, 150}, Case{209, false, 209}, Case{210, true, 209}, Case{400, true, 209},
+                          Case{120, false, 120}}) {
+        Find<RectTransform>("label").SetSize(Axis::X, c.Watched);
+        holder.SetEnabled(false);
+        holder.SetEnabled(true);
+        Advance(0.25);
+        EXPECT_EQ(caps.IsEnabled(), c.Capped) << c.Watched;
+        EXPECT_EQ(follows.IsEnabled(), !c.Capped) << c.Watched;
+        EXPECT_EQ(follows.PreferredWidth, c.Followed) << c.Watched;
+        EXPECT_EQ(caps.PreferredWidth, 200) << c.Watched;
+    }
 }
 
 TEST_F(WidgetsTest, ScheduledEventsClampTheirPlaceAndWrap) {

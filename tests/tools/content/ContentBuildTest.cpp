@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "character/Pickups/SavedPickup.h"
 #include "engine/content/Catalogue.h"
+#include "engine/content/Content.h"
 #include "engine/storage/Files.h"
+#include "levels/Level/LevelInfo.h"
+#include "levels/Level/LevelManager.h"
 #include "support/ContentProbe.h"
 #include "support/ContentProject.h"
 #include "support/EngineTest.h"
@@ -105,6 +109,52 @@ TEST_F(ContentBuildTest, TheOutputDependsOnlyOnTheSources) {
 
     EXPECT_EQ(Files::Read(fresh.Bundles() + "/catalogue.json"), Files::Read(edited.Bundles() + "/catalogue.json"));
     EXPECT_FALSE(Files::Exists(edited.Bundles() + "/gone.bundle"));
+}
+
+TEST_F(ContentBuildTest, SavedPickupsAreBuiltWithTheKeysTheirLevelSaveHoldsAndTheSameInEveryBuild) {
+    // Keys count up per item, from each kind's first character, in the order of the file and into children; a key
+    // that is written stays, and takes no place in the count.
+    const std::string level = R"(
+scenes:
+  One:
+    - {name: twigs1, SavedPickup: {_info: Twigs}}
+    - {name: fruit1, SpriteRenderer: {}, CurrencyPickupSaved: {_info: Fruit, _renderer: .}}
+    - {name: twigsZ, SavedPickup: {_info: Twigs, Key: Z}}
+    - name: bush
+      children:
+        - {name: twigs2, SavedPickup: {_info: Twigs}}
+        - {name: fruit2, SpriteRenderer: {}, CurrencyPickupSaved: {_info: Fruit, _renderer: .}}
+    - {name: twigs3, SavedPickup: {_info: Twigs}}
+)";
+    std::vector<std::string> builds[2];
+    for (std::vector<std::string>& built : builds) {
+        const ContentProject project;
+        project.Write("items.yaml",
+                      "assets: {Twigs: {type: CurrencyInfo, ID: twigs}, Fruit: {type: CurrencyInfo, ID: fruit}}");
+        project.Write("levels/one.yaml", level);
+        ASSERT_THAT(project.Build(), IsEmpty());
+        Content::Open({project.Bundles()});
+
+        // An earlier run collected the first and the third twigs, and its save kept their keys.
+        auto& info = Assets::Create<LevelInfo>("One");
+        info.ID = "one";
+        LevelManager& manager = Object::Create("Levels").Add<LevelManager>();
+        manager.LevelSaves.emplace_back(info, true).SetCustom("twigs", "AC");
+        manager.CurrentLevelInfo = &info;
+        const SceneHandle load = Content::LoadScene("One");
+        ASSERT_TRUE(AdvanceUntil([&] { return load.IsDone(); }));
+        ASSERT_TRUE(load.Succeeded());
+        for (const SavedPickup* pickup : Scenes::FindAll<SavedPickup>(Include::Inactive)) {
+            built.push_back(pickup->GetObject().Name() + " " + pickup->Key +
+                            (pickup->GetObject().IsActive() ? "" : " gone"));
+        }
+        Scenes::Unload(*load.Result());
+        manager.GetObject().Destroy();
+        Frame();
+    }
+    EXPECT_THAT(builds[0],
+                ElementsAre("twigs1 A gone", "fruit1 !", "twigsZ Z", "twigs2 B", "fruit2 \"", "twigs3 C gone"));
+    EXPECT_EQ(builds[1], builds[0]);
 }
 
 } // namespace
