@@ -66,6 +66,14 @@ TEST_F(WorldTextTest, DrawsColouredLettersInsideTheirOutline) {
     EXPECT_TRUE(Shows(picture, {2.2f, 0}, BLACK_PIXEL));
 }
 
+TEST_F(WorldTextTest, ATranslucentTagTintsTheLettersRatherThanFadingThem) {
+    Screen::SetSize(640, 360);
+    Load(R"(
+- {WorldText: {Text: "<color=#ff000080>I</color>", Size: 10, Box: [20, 14], Color: white}}
+)");
+    EXPECT_TRUE(Shows(TakePicture(), {0, 3}, Pixel{255, 127, 127, 255}));
+}
+
 TEST_F(WorldTextTest, LettersComeBackAfterLongUnshown) {
     Screen::SetSize(640, 360);
     Load(R"(

@@ -8,6 +8,12 @@
 namespace bb {
 namespace {
 
+// A tag's colour lies over the text's own: a translucent one tints the letters, rather than letting through what lies
+// behind them, which would leave them hard to read.
+Color Over(const Color& own, const Color& tag) {
+    return {own.R + (tag.R - own.R) * tag.A, own.G + (tag.G - own.G) * tag.A, own.B + (tag.B - own.B) * tag.A, own.A};
+}
+
 // In fractions of the font size. The baseline puts capitals in the middle of a line.
 constexpr float LINE_HEIGHT = 1.15f;
 constexpr float BASELINE = 0.92f;
@@ -133,7 +139,7 @@ void TextLayout::DrawLetters(DrawList& list, const Rect& box, Color color, float
             const StyledLetter& letter = _letters[i];
             const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(_weight, std::max(letter.Code, U' '), pixelSize,
                                                                       outline + (letter.Bold ? BOLD_SWELL : 0));
-            const Color tint = letter.Tint && outline == 0 ? *letter.Tint * Color::White().WithAlpha(color.A) : color;
+            const Color tint = letter.Tint && outline == 0 ? Over(color, *letter.Tint) : color;
             if (glyph.Page) {
                 list.DrawQuad(*glyph.Page, {pen + glyph.Area.Min * _fontSize, pen + glyph.Area.Max * _fontSize},
                               glyph.Uv, tint);
