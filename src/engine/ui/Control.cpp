@@ -13,6 +13,7 @@ void Control::Describe(Type<Control>& type) {
         .Field("Interactable", &Control::Interactable)
         .Field("PressedScale", &Control::PressedScale)
         .Field("DisabledTint", &Control::DisabledTint)
+        .Field("UnusableLook", &Control::UnusableLook)
         .Field("Sound", &Control::Sound)
         .Action("SetInteractable", +[](Control& control, bool on) { control.Interactable = on; });
 }
@@ -23,7 +24,7 @@ bool Control::IsUsable() const {
 
 void Control::Modify(UiState& state) const {
     DrawEffect::Apply(state, GetObject(), _scale);
-    if (!Interactable && IsEnabled()) {
+    if (!Interactable && IsEnabled() && !UnusableLook) {
         state.Tint = state.Tint * DisabledTint;
     }
 }
@@ -38,6 +39,12 @@ void Control::OnPointerDown(const PointerEvent&) {
 void Control::OnPointerUp(const PointerEvent&) {
     Tweens::Kill(this);
     Tweens::To(this, &Control::_scale, 1, UiSettings::Current().RiseSeconds).SetEase(Ease::OutBack).Unscaled();
+}
+
+void Control::OnUpdate() {
+    if (UnusableLook && UnusableLook->IsActiveSelf() == Interactable) {
+        UnusableLook->SetActive(!Interactable);
+    }
 }
 
 void Control::PlaySound() const {

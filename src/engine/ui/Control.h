@@ -7,7 +7,8 @@ namespace bb {
 
 class SoundGroup;
 
-// Base of buttons, toggles, sliders and dropdowns: it sinks under a press and greys out when it cannot be used.
+// Base of buttons, toggles, sliders and dropdowns: it sinks under a press and greys out when it cannot be used, or
+// shows its own look for that instead, an object over it that is shown exactly while it is not interactable.
 class Control : public UiModifier, public PressHandler {
 public:
     static void Describe(Type<Control>& type);
@@ -20,12 +21,14 @@ public:
     bool Interactable = true;
     float PressedScale = 0.9f;
     Color DisabledTint{0.62f, 0.6f, 0.66f};
+    Ref<Object> UnusableLook;
     Ref<SoundGroup> Sound;
 
 protected:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void PlaySound() const;
+    void OnUpdate() override;
 
 private:
     float _scale = 1;

@@ -59,6 +59,22 @@ TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAUsableUncoveredButton) {
     EXPECT_EQ(Clicks, 1);
 }
 
+TEST_F(ControlsTest, AButtonWithALookOfItsOwnForUnusableShowsThatInPlaceOfGreying) {
+    LoadOnCanvas(
+        R"([{use: BlankButton, name: Go, Button: {UnusableLook: Stone}, children: [{name: Stone, active: false}]},
+                     {use: BlankButton, name: Plain}])");
+    for (const char* name : {"Go", "Plain"}) {
+        Find<Button>(name).Interactable = false;
+    }
+    Frame();
+    EXPECT_TRUE(Find("Stone").IsActiveSelf());
+    EXPECT_EQ(UiStateOf(Find("Go")).Tint, Color::White());
+    EXPECT_NE(UiStateOf(Find("Plain")).Tint, Color::White());
+    Find<Button>("Go").Interactable = true;
+    Frame();
+    EXPECT_FALSE(Find("Stone").IsActiveSelf());
+}
+
 TEST_F(ControlsTest, AWorldCanvasIsHitThroughTheCameraAndItsFilter) {
     struct RefuseFront final : Raycaster {
         bool Accepts(const Object& hit) const override { return hit.Name() != "Front"; }
