@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ public:
     // it differs from the one before.
     static float DrawnShare();
     static int StoredTextures();
+    // Of the combinations of drawing states that the rasteriser builds code for, how many frames in the window have
+    // still to draw (see DrawingStates).
+    static std::size_t DrawingStatesLeft();
     // Whether the frames are being drawn into the window, and how many have been.
     static bool DrawsIntoWindow();
     static std::uint64_t FramesDrawn();

@@ -1,6 +1,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/DrawingStates.h"
 #include "engine/render/gl/TextureStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Popup.h"
@@ -160,6 +161,33 @@ TEST_F(ReadinessTest, AHiddenSheetIsStartedWhereTheFrameHasRoomForItOrAfterTwoLa
     }
     TextureStore::LargeStartSeconds = start;
     TextureStore::FrameSeconds = 1000;
+}
+
+TEST_F(ReadinessTest, TheDrawingStatesWaitForTheFramesAfterTheFirstInTheWindowThatHaveRoomForThem) {
+    Load(R"(
+- {name: Eye, Camera: {Size: 2, Background: "#204010"}}
+- {name: Picture, SpriteRenderer: {}}
+)");
+    const std::unique_ptr<Sprite> squares = CopiedSquares();
+    Find<SpriteRenderer>("Picture").SetSprite(squares.get());
+    const double until = std::exchange(DrawingStates::UntilSeconds, 1000);
+    Rendering::ReleaseDevice();
+    // A picture taken out of sight is no frame in the window.
+    const Bitmap before = TakePicture();
+    const std::size_t all = Rendering::DrawingStatesLeft();
+    EXPECT_GT(all, 0U);
+    DrawnFrames(1);
+    EXPECT_EQ(Rendering::DrawingStatesLeft(), all);
+
+    // A frame that is late already leaves them.
+    DrawingStates::UntilSeconds = 0;
+    DrawnFrames(3);
+    EXPECT_EQ(Rendering::DrawingStatesLeft(), all);
+    DrawingStates::UntilSeconds = 1000;
+    DrawnFrames(1);
+    EXPECT_EQ(Rendering::DrawingStatesLeft(), 0U);
+    EXPECT_EQ(DifferingShare(before, TakePicture(), 0), 0);
+    DrawingStates::UntilSeconds = until;
 }
 
 } // namespace

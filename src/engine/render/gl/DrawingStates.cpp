@@ -1,13 +1,9 @@
 #include "engine/render/gl/DrawingStates.h"
 
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "engine/render/gl/FrameSurface.h"
-#include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
-#include "engine/render/gl/Surface.h"
 
 namespace bb {
 namespace {
@@ -23,31 +19,90 @@ constexpr std::array<float, 2> COPIED_LEVELS{0, 0.5f};
 // The device's own limits on the level.
 constexpr float DEFAULT_LOD_LIMIT = 1000;
 
-enum class Levels { One, All, First, Other };
-
-struct Picture {
-    std::unique_ptr<Surface> Memory;
-    Levels Read = Levels::One;
-};
-
-std::vector<Picture> Pictures(GLenum format) {
-    std::vector<Picture> pictures;
-    for (const auto& [width, height] : SIDES) {
-        pictures.push_back({std::make_unique<Surface>(width, height, 1, TextureWrap::Clamp, format), Levels::One});
-        if (format != GL_RGBA8) {
-            continue;
-        }
-        for (const Levels read : {Levels::All, Levels::First, Levels::Other}) {
-            pictures.push_back({std::make_unique<Surface>(width, height, LEVELS, TextureWrap::Clamp, format), read});
-        }
+void SetBlending(bool blended) {
+    if (blended) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
     }
-    return pictures;
 }
 
-void Read(const Picture& picture, GLint wrap) {
+} // namespace
+
+DrawingStates::DrawingStates(const PainterPrograms& programs)
+    : _frameTarget(TARGET_SIDE, TARGET_SIDE, 1, TextureWrap::Clamp, FrameSurface::FORMAT),
+      _sheetTarget(TARGET_SIDE, TARGET_SIDE) {
+    constexpr Pixel WHITE{255, 255, 255, 255};
+    const std::array<ScreenVertex, 4> corners{
+        {{{0, 0}, {0, 0}, WHITE}, {{1, 0}, {1, 0}, WHITE}, {{1, 1}, {1, 1}, WHITE}, {{0, 1}, {0, 1}, WHITE}}};
+    constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    _geometry.Upload(corners, INDICES);
+
+    const auto add = [&](int width, int height, int levels, GLenum format, Levels read) {
+        _pictures.push_back({std::make_unique<Surface>(width, height, levels, TextureWrap::Clamp, format), read});
+        return _pictures.size() - 1;
+    };
+    std::vector<std::size_t> colour;
+    std::vector<std::size_t> letters;
+    for (const auto& [width, height] : SIDES) {
+        colour.push_back(add(width, height, 1, GL_RGBA8, Levels::One));
+        for (const Levels read : {Levels::All, Levels::First, Levels::Other}) {
+            colour.push_back(add(width, height, LEVELS, GL_RGBA8, read));
+        }
+        letters.push_back(add(width, height, 1, GL_R8, Levels::One));
+    }
+    // The kept picture of the frame and the layers that a filter reads are of the frame's own form.
+    const std::size_t kept = add(TARGET_SIDE * 3, TARGET_SIDE * 3, 1, FrameSurface::FORMAT, Levels::One);
+
+    for (const GLint wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {
+        for (const std::size_t picture : colour) {
+            _steps.push_back({&programs.Picture, picture, wrap, true, false, {}});
+            _steps.push_back({&programs.Picture, picture, wrap, false, false, {}});
+            _steps.push_back({&programs.Folded, picture, wrap, true, false, {}});
+            _steps.push_back({&programs.FoldedSolid, picture, wrap, false, false, {}});
+        }
+    }
+    for (const std::size_t picture : letters) {
+        _steps.push_back({&programs.Picture, picture, GL_CLAMP_TO_EDGE, true, false, {}});
+        _steps.push_back({&programs.Folded, picture, GL_CLAMP_TO_EDGE, true, false, {}});
+    }
+    _steps.push_back({&programs.Copy, kept, GL_CLAMP_TO_EDGE, false, false, {}});
+    _steps.push_back({&programs.Greyscale, kept, GL_CLAMP_TO_EDGE, true, false, {}});
+    _steps.push_back({&programs.Greyscale, kept, GL_CLAMP_TO_EDGE, false, false, {}});
+    for (const GLint wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {
+        for (const std::size_t picture : colour) {
+            if (_pictures[picture].Read != Levels::One && _pictures[picture].Read != Levels::All) {
+                continue;
+            }
+            for (const float level : COPIED_LEVELS) {
+                _steps.push_back({&programs.Picture, picture, wrap, false, true, level});
+            }
+        }
+    }
+}
+
+void DrawingStates::PrepareSome(std::chrono::steady_clock::time_point until) {
+    if (Done()) {
+        return;
+    }
+    // As painting draws.
+    glDisable(GL_DITHER);
+    glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, TARGET_SIDE, TARGET_SIDE);
+    do {
+        Draw(_steps[_next++]);
+    } while (!Done() && std::chrono::steady_clock::now() < until);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void DrawingStates::Draw(const Step& step) const {
+    const Surface::Target target(step.OnSheet ? _sheetTarget : _frameTarget);
+    const Picture& picture = _pictures[step.Read];
     picture.Memory->Bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, step.Wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, step.Wrap);
     switch (picture.Read) {
         case Levels::One:
         case Levels::All:
@@ -60,99 +115,17 @@ void Read(const Picture& picture, GLint wrap) {
             picture.Memory->ReadLevel(1);
             break;
     }
-}
-
-void SetBlending(bool blended) {
-    if (blended) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
+    if (step.CopiedLevel) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, *step.CopiedLevel);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, *step.CopiedLevel);
     }
-}
-
-class Dot {
-public:
-    explicit Dot(const Geometry& geometry) : _geometry(geometry) {
-        constexpr Pixel WHITE{255, 255, 255, 255};
-        const std::array<ScreenVertex, 4> corners{
-            {{{0, 0}, {0, 0}, WHITE}, {{1, 0}, {1, 0}, WHITE}, {{1, 1}, {1, 1}, WHITE}, {{0, 1}, {0, 1}, WHITE}}};
-        constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
-        _geometry.Upload(corners, INDICES);
+    SetBlending(step.Blended);
+    step.Drawn->Use({TARGET_SIDE, TARGET_SIDE}, WHOLE_TEXTURE);
+    _geometry.Draw(0, 6);
+    if (step.CopiedLevel) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, DEFAULT_LOD_LIMIT);
     }
-
-    void Draw(const Program& program, bool blended) const {
-        SetBlending(blended);
-        program.Use({TARGET_SIDE, TARGET_SIDE}, WHOLE_TEXTURE);
-        _geometry.Draw(0, 6);
-    }
-
-private:
-    const Geometry& _geometry;
-};
-
-void PrepareFrameStates(const PainterPrograms& programs, const Dot& dot) {
-    for (const GLint wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {
-        for (const Picture& picture : Pictures(GL_RGBA8)) {
-            Read(picture, wrap);
-            dot.Draw(programs.Picture, true);
-            dot.Draw(programs.Picture, false);
-            dot.Draw(programs.Folded, true);
-            dot.Draw(programs.FoldedSolid, false);
-        }
-    }
-    // The letters' pages.
-    for (const Picture& picture : Pictures(GL_R8)) {
-        Read(picture, GL_CLAMP_TO_EDGE);
-        dot.Draw(programs.Picture, true);
-        dot.Draw(programs.Folded, true);
-    }
-    // The kept picture of the frame and the layers that a filter reads are of the frame's own form.
-    const Surface picture(TARGET_SIDE * 3, TARGET_SIDE * 3, 1, TextureWrap::Clamp, FrameSurface::FORMAT);
-    picture.Bind();
-    dot.Draw(programs.Copy, false);
-    dot.Draw(programs.Greyscale, true);
-    dot.Draw(programs.Greyscale, false);
-}
-
-void PrepareSheetStates(const PainterPrograms& programs, const Dot& dot) {
-    for (const GLint wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {
-        for (const Picture& picture : Pictures(GL_RGBA8)) {
-            if (picture.Read != Levels::One && picture.Read != Levels::All) {
-                continue;
-            }
-            Read(picture, wrap);
-            for (const float level : COPIED_LEVELS) {
-                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level);
-                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
-                dot.Draw(programs.Picture, false);
-            }
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, DEFAULT_LOD_LIMIT);
-        }
-    }
-}
-
-} // namespace
-
-void PrepareDrawingStates(const PainterPrograms& programs, const Geometry& geometry) {
-    // As painting draws.
-    glDisable(GL_DITHER);
-    glDisable(GL_SCISSOR_TEST);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, TARGET_SIDE, TARGET_SIDE);
-    const Dot dot(geometry);
-    {
-        const Surface frame(TARGET_SIDE, TARGET_SIDE, 1, TextureWrap::Clamp, FrameSurface::FORMAT);
-        const Surface::Target target(frame);
-        PrepareFrameStates(programs, dot);
-    }
-    {
-        const Surface sheet(TARGET_SIDE, TARGET_SIDE);
-        const Surface::Target target(sheet);
-        PrepareSheetStates(programs, dot);
-    }
-    glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 } // namespace bb

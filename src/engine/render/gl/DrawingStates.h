@@ -1,8 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Surface.h"
+
 namespace bb {
 
-class Geometry;
 class Program;
 
 // The programs that a painter draws with, and the one that copies pictures onto sheets.
@@ -18,8 +26,49 @@ struct PainterPrograms {
 // the first time it draws with it. Where its cache on disk holds that code it takes under a millisecond, but a
 // program's first combination takes 6 to 10 ms, and in every run one more of each program that samples its picture
 // is built afresh, whichever it is, in 30 to 40 ms: the frame that first shows a popup or a level would stall for
-// it. This draws a pixel with every combination that painting uses, as drawing begins, so that all of them are
-// built then. It leaves no framebuffer, texture or blending of its own behind.
-void PrepareDrawingStates(const PainterPrograms& programs, const Geometry& geometry);
+// it. This draws a pixel with every combination that painting uses, a few at a time in frames that have time to
+// spare, so that all of them are built before most screens need them, and none in front of the first frame: drawn
+// all at once, they made it 0.1 to 0.2 s later, and some seconds on a machine whose cache is empty. It needs the
+// context it was made in, and leaves no framebuffer, texture or blending of its own behind.
+class DrawingStates {
+public:
+    // Frames in the window draw them until this far into the frame, but for the first, which shows as soon as it can.
+    static inline double UntilSeconds = 0.008;
+
+    explicit DrawingStates(const PainterPrograms& programs);
+    DrawingStates(const DrawingStates&) = delete;
+    DrawingStates& operator=(const DrawingStates&) = delete;
+
+    // Draws the combinations not drawn yet, one at least, until `until` has passed or none is left.
+    void PrepareSome(std::chrono::steady_clock::time_point until);
+    bool Done() const { return _next == _steps.size(); }
+    std::size_t Left() const { return _steps.size() - _next; }
+
+private:
+    // Of a picture's mipmap levels, those read: its only one, all, the first alone, or another alone.
+    enum class Levels { One, All, First, Other };
+    struct Picture {
+        std::unique_ptr<Surface> Memory;
+        Levels Read = Levels::One;
+    };
+    struct Step {
+        const Program* Drawn;
+        std::size_t Read;
+        GLint Wrap;
+        bool Blended;
+        bool OnSheet;
+        // A copy onto a sheet is given the level it reads.
+        std::optional<float> CopiedLevel;
+    };
+
+    void Draw(const Step& step) const;
+
+    Geometry _geometry;
+    std::vector<Picture> _pictures;
+    std::vector<Step> _steps;
+    std::size_t _next = 0;
+    Surface _frameTarget;
+    Surface _sheetTarget;
+};
 
 } // namespace bb

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/gl/DrawingStates.h"
 #include "engine/render/gl/MipLevel.h"
 
 namespace bb {
@@ -39,7 +39,6 @@ void SetClip(const Rect& clip, Vec2 size, bool upsideDown) {
 
 Painter::Painter() {
     Program::ReleaseCompiler();
-    PrepareDrawingStates({_picture, _folded, _foldedSolid, _greyscale, _copy}, _geometry);
 }
 
 void Painter::Paint(const DrawList& list, Color background) {
@@ -155,6 +154,11 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
             drawn += part.Width() * part.Height();
         }
         _drawnShare = parts ? drawn / (screen.Width() * screen.Height()) : 1;
+        const auto until = FrameLoop::Began() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                    std::chrono::duration<double>(DrawingStates::UntilSeconds));
+        if (_framesInWindow++ > 0 && !_states.Done() && std::chrono::steady_clock::now() < until) {
+            _states.PrepareSome(until);
+        }
     }
 }
 

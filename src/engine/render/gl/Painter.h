@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/gl/Backdrop.h"
+#include "engine/render/gl/DrawingStates.h"
 #include "engine/render/gl/FrameSurface.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
@@ -24,6 +25,7 @@ public:
     // Paints out of sight and returns the result; what the list hides or expects is made ready at once.
     Bitmap PaintToBitmap(const DrawList& list, Color background);
     std::size_t StoredTextures() const { return _textures.Count(); }
+    std::size_t DrawingStatesLeft() const { return _states.Left(); }
     // Of the pictures that the last frame in the window hid or expected, how many are not yet ready to be shown: a
     // frame makes only so much of them ready.
     std::size_t UnreadyHidden() const { return _unreadyHidden; }
@@ -58,6 +60,7 @@ private:
     Program _foldedSolid{Program::Kind::FoldedSolidPicture};
     Program _greyscale{Program::Kind::Greyscale};
     Program _copy{Program::Kind::Copy};
+    DrawingStates _states{{_picture, _folded, _foldedSolid, _greyscale, _copy}};
     Geometry _geometry;
     TextureStore _textures{_picture, _geometry};
     std::unique_ptr<Surface> _captured;
@@ -79,6 +82,7 @@ private:
     std::vector<std::optional<int>> _levels;
     std::size_t _unreadyHidden = 0;
     std::size_t _kept = 0;
+    std::uint64_t _framesInWindow = 0;
 };
 
 } // namespace bb
