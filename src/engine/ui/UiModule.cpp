@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
+#include "engine/ui/ListPlaceholders.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/PointerRelay.h"
@@ -33,7 +34,12 @@ namespace bb {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Canvas>().Add<CanvasGroup>().Add<Mask>().Add<Image>().Add<Text>();
     types.Add<Raycaster>().Add<PointerRelay>().Add<Button>().Add<Toggle>().Add<ToggleGroup>();
-    types.Add<Slider>().Add<Dropdown>().Add<ScrollRect>().Add<ScrollEdgeFade>().Add<ColorPulse>();
+    types.Add<Slider>()
+        .Add<Dropdown>()
+        .Add<ScrollRect>()
+        .Add<ScrollEdgeFade>()
+        .Add<ListPlaceholders>()
+        .Add<ColorPulse>();
     types.Add<Row>().Add<Column>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>().Add<AspectRatioFitter>();
     types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>().Add<UiSettings>();
 }
