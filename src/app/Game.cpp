@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/Device.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
 
 namespace bb {
 namespace {
@@ -35,6 +36,7 @@ Game::Game(const GameOptions& options) {
     if (!options.DataDir.empty()) {
         DataFolder::Set(options.DataDir);
     }
+    Files::RemoveUnfinishedWrites(DataFolder::Path());
     RegisterGameTypes(TypeRegistry::Shared());
     StartEngineModules(_runtime);
     Device::SetNeedsNetwork(IsUrl(options.Content));

@@ -252,7 +252,9 @@ std::string BundleStore::CachePath(const BundleInfo& bundle) const {
 
 void BundleStore::OpenCached(const BundleInfo& bundle) {
     const std::string path = CachePath(bundle);
-    const std::optional<std::string> bytes = Files::Read(path);
+    // No more than the bundle's size: what is larger is not the bundle, and may never end.
+    const std::optional<std::string> bytes =
+        Files::Read(path, static_cast<std::size_t>(std::max<std::int64_t>(bundle.Size, 0)));
     if (bytes && Matches(bundle, *bytes)) {
         _bundles.emplace(bundle.Name, Bundle(path));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace bb {
 // Until one is chosen it is a fresh temporary folder that goes with the process, so a test never touches real saves.
 class DataFolder {
 public:
+    // No file that the game keeps comes near this size, so one past it is damaged.
+    static constexpr std::size_t LARGEST_FILE = 64 << 20;
+
     static void Set(std::string path);
 
     // The path of the folder itself, or of something in it ("Saves/GM").

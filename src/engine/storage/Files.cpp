@@ -20,11 +20,14 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 namespace bb {
 namespace {
 
 constexpr mode_t FILE_MODE = 0644;
+// Beside the file that a write replaces: what is written goes there first.
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 constexpr size_t READ_CHUNK = 1 << 16;
 
 // An open file that closes itself.
@@ -213,23 +216,30 @@ bool Files::Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
     WriteQueue::Shared().Wait(&path);
-    const Descriptor file(path, O_RDONLY);
+    // Not blocking, so that a pipe in a file's place cannot keep the caller waiting for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file) {
         if (errno != ENOENT) {
             Fail("read", path);
         }
         return std::nullopt;
     }
-    // Read straight into a string of the file's size, which it only outgrows if the file grows meanwhile.
+    // Read straight into a string of the file's size, which it only outgrows if the file grows meanwhile. A byte
+    // past the limit is enough to tell that the file is past it.
     struct stat status{};
     const std::size_t expected = fstat(file.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
-    std::string bytes(expected + 1, '\0');
+    const std::size_t most = limit == UNLIMITED ? limit : limit + 1;
+    std::string bytes(std::min(expected + 1, most), '\0');
     std::size_t filled = 0;
     while (true) {
+        if (filled == most) {
+            Log::Error("Cannot read {}: it holds more than {} bytes.", path, limit);
+            return std::nullopt;
+        }
         if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + READ_CHUNK);
+            bytes.resize(std::min(bytes.size() + READ_CHUNK, most));
         }
         const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
         if (count == 0) {
@@ -254,7 +264,7 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
         return false;
     }
     // One fixed name, so that what a crash leaves behind is used up by the next write.
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(TEMPORARY_SUFFIX);
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     const bool written = file && file.WriteAll(bytes) && fsync(file.Number()) == 0 && file.Close();
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -290,9 +300,21 @@ bool Files::Remove(const std::string& path) {
     return unlink(path.c_str()) == 0 || errno == ENOENT || Fail("remove", path);
 }
 
+void Files::RemoveUnfinishedWrites(const std::string& folder) {
+    FinishWrites();
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string path = entry->path().string();
+        if (path.ends_with(TEMPORARY_SUFFIX) && !entry->is_directory(error) && Remove(path)) {
+            Log::Info("Removed {}, left by a write that never finished.", path);
+        }
+    }
+}
+
 bool Files::KeepDamagedCopy(const std::string& path) {
     const std::string copy = path + ".damaged";
-    if (const std::optional<std::string> bytes = Read(path)) {
+    if (const std::optional<std::string> bytes = Read(path, DataFolder::LARGEST_FILE)) {
         return Write(copy, *bytes);
     }
     // What cannot be read cannot be copied, but it can still be moved out of harm's way.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +13,11 @@ class Files {
 public:
     static bool Exists(const std::string& path);
 
-    // Absent when the file cannot be read. A file that merely does not exist is not logged.
-    static std::optional<std::string> Read(const std::string& path);
+    static constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max();
+
+    // Absent when the file cannot be read, or when it holds more than `limit` bytes: what never ends, such as a
+    // device, would otherwise take all the memory. A file that merely does not exist is not logged.
+    static std::optional<std::string> Read(const std::string& path, std::size_t limit = UNLIMITED);
 
     // Replaces the file, creating its folders. Even after a crash or a power cut it is the old file or the new, whole.
     [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes);
@@ -29,6 +34,10 @@ public:
 
     // True when the file is gone afterwards, also if it never was there.
     static bool Remove(const std::string& path);
+
+    // Deletes what writes cut short, by a crash or a kill, left in the folder and below it: the files they were to
+    // replace are still whole. For the start, before anything is written.
+    static void RemoveUnfinishedWrites(const std::string& folder);
 
     // Keeps a copy of a file that could not be understood as "<path>.damaged", before it gets written over.
     static bool KeepDamagedCopy(const std::string& path);

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,42 @@ TEST(Files, WritesIntoNewFoldersAndReadsAnyBytesBack) {
 
     EXPECT_EQ(Files::Read(DataFolder::Path("Saves")), std::nullopt);
     EXPECT_FALSE(Files::Write(path + "/under-a-file", "x"));
+}
+
+// What never ends, or never begins, costs no more than the limit and a moment.
+TEST(Files, AReadStopsPastItsLimit) {
+    const std::string path = DataFolder::Path("GM");
+    ASSERT_TRUE(Files::Write(path, "12345"));
+    EXPECT_EQ(Files::Read(path, 5), "12345");
+    EXPECT_EQ(Files::Read(path, 4), std::nullopt);
+    EXPECT_EQ(Files::Read("/dev/zero", 1 << 20), std::nullopt);
+    const std::string pipe = DataFolder::Path("LM");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(pipe, 1 << 20), "");
+}
+
+// Of every file that a write was replacing when the process was killed, the old one is left, and what was being
+// written is gone.
+TEST(Files, UnfinishedWritesAreRemovedAndNothingElse) {
+    const std::string folder = DataFolder::Path("cleared");
+    for (const char* kept : {"leaderboard.json", "Saves/PM", "Saves/PM.damaged", "tmp"}) {
+        ASSERT_TRUE(Files::Write(folder + "/" + kept, "kept"));
+    }
+    for (const char* unfinished : {"leaderboard.json.tmp", "Saves/PM.tmp", "cache/a.bundle.tmp"}) {
+        ASSERT_TRUE(Files::Write(folder + "/" + unfinished, "unfinished"));
+    }
+    std::filesystem::create_directories(folder + "/folder.tmp");
+    Files::RemoveUnfinishedWrites(folder);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            left.push_back(std::filesystem::relative(entry.path(), folder).string());
+        }
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Saves/PM", "Saves/PM.damaged", "leaderboard.json", "tmp"}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/folder.tmp"));
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingElse) {
