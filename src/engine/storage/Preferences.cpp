@@ -21,6 +21,8 @@ constexpr std::string_view FILE_NAME = "preferences.json";
 Values values;
 bool loaded = false;
 bool changed = false;
+// A damaged file that could not be set aside: written over, it would be lost.
+bool inTheWay = false;
 
 Values& LoadedValues() {
     if (!loaded) {
@@ -93,7 +95,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Save() {
-    if (!changed) {
+    if (!changed || inTheWay) {
         return true;
     }
     nlohmann::json document = nlohmann::json::object();
@@ -109,17 +111,23 @@ void Preferences::Load() {
     values.clear();
     loaded = true;
     changed = false;
+    inTheWay = false;
 
     const std::string path = DataFolder::Path(FILE_NAME);
     if (!Files::Exists(path)) {
         return;
     }
-    const std::optional<std::string> text = Files::Read(path);
+    const std::optional<std::string> text = Files::Read(path, DataFolder::LARGEST_FILE);
     if (text && TakeEntries(*text)) {
         return;
     }
-    Log::Error("{} is damaged and has been set aside.", path);
     changed = Files::KeepDamagedCopy(path);
+    inTheWay = !changed;
+    if (changed) {
+        Log::Error("{} is damaged and has been set aside.", path);
+    } else {
+        Log::Error("{} is damaged and could not be set aside.", path);
+    }
 }
 
 } // namespace bb

@@ -26,17 +26,21 @@ std::string FilePath() {
     return DataFolder::Path("leaderboard.json");
 }
 
-// Best first.
-std::vector<StoredScore> ReadScores() {
+// Best first. None while a damaged file stays in the way, which must then not be written over.
+std::optional<std::vector<StoredScore>> ReadScores() {
     std::vector<StoredScore> scores;
     if (!Files::Exists(FilePath())) {
         return scores;
     }
     // What is there but cannot be read, such as a folder, would fail every report in the same way.
-    const std::optional<std::string> text = Files::Read(FilePath());
+    const std::optional<std::string> text = Files::Read(FilePath(), DataFolder::LARGEST_FILE);
     if (!text || !Json::Fill(*text, scores)) {
+        if (!Files::KeepDamagedCopy(FilePath())) {
+            Log::Error("{} is damaged and could not be set aside.", FilePath());
+            return std::nullopt;
+        }
         Log::Error("{} is damaged and has been set aside.", FilePath());
-        Files::KeepDamagedCopy(FilePath());
+        scores.clear();
     }
     std::ranges::stable_sort(scores, std::greater{}, &StoredScore::Value);
     return scores;
@@ -54,7 +58,11 @@ Task<bool> LocalGames::ReportScore(std::string leaderboard, std::int64_t value) 
     if (!_signedIn) {
         co_return false;
     }
-    std::vector<StoredScore> scores = ReadScores();
+    std::optional<std::vector<StoredScore>> read = ReadScores();
+    if (!read) {
+        co_return false;
+    }
+    std::vector<StoredScore>& scores = *read;
     auto own = std::ranges::find_if(scores, [&](const StoredScore& score) {
         return score.Leaderboard == leaderboard && score.UserId == PLAYER_ID;
     });
@@ -74,7 +82,7 @@ Task<ScorePage> LocalGames::LoadScores(std::string leaderboard, LeaderboardStart
         co_return ScorePage{.Status = ResponseStatus::NotAuthorized};
     }
     ScorePage page;
-    for (const StoredScore& score : ReadScores()) {
+    for (const StoredScore& score : ReadScores().value_or(std::vector<StoredScore>{})) {
         if (score.Leaderboard == leaderboard) {
             page.Scores.push_back({score.UserId, score.Value, static_cast<int>(page.Scores.size()) + 1});
             page.PlayerScore = score.UserId == PLAYER_ID ? page.Scores.back() : page.PlayerScore;
@@ -88,7 +96,7 @@ Task<ScorePage> LocalGames::LoadScores(std::string leaderboard, LeaderboardStart
 
 Task<std::vector<UserProfile>> LocalGames::LoadUsers(std::vector<std::string> userIds) {
     co_await NextFrame();
-    const std::vector<StoredScore> scores = ReadScores();
+    const std::vector<StoredScore> scores = ReadScores().value_or(std::vector<StoredScore>{});
     std::vector<UserProfile> profiles;
     for (const std::string& id : userIds) {
         if (const auto score = std::ranges::find(scores, id, &StoredScore::UserId); score != scores.end()) {
