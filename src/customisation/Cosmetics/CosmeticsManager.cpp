@@ -4,6 +4,7 @@
 #include "customisation/Cosmetics/CosmeticsInfoCollection.h"
 #include "foundation/Lock/LockManager.h"
 #include "foundation/Possession/PossessionManager.h"
+#include "foundation/Save/SaveManager.h"
 
 namespace bb {
 
@@ -49,8 +50,10 @@ void CosmeticsManager::RemoveCosmetics(ActorInfo* character, CosmeticsInfo* piec
     }
     CosmeticsList& worn = _equipped.Of(*character);
     std::erase(worn, Ref(piece));
+    std::erase(_wornAsLoaded, Ref(piece));
     for (const Ref<CosmeticsInfo>& synced : piece->SyncedCosmetics()) {
         std::erase(worn, synced);
+        std::erase(_wornAsLoaded, synced);
     }
     Announce(*character);
 }
@@ -59,7 +62,7 @@ void CosmeticsManager::RemoveLockedCosmetics(ActorInfo* character) {
     // A copy, since taking one piece off takes its synced pieces out of the list too.
     const CosmeticsList worn = Utils.GetCosmeticsForActorInfo(character);
     for (auto piece = worn.rbegin(); piece != worn.rend(); ++piece) {
-        if (LockManager::Instance && !LockManager::Instance->IsUnlocked(piece->Get())) {
+        if (LockManager::Instance && !LockManager::Instance->IsUnlocked(piece->Get()) && !IsKeptOn(**piece)) {
             RemoveCosmetics(character, *piece);
         }
     }
@@ -69,6 +72,20 @@ void CosmeticsManager::SetCosmeticsForActorInfo(ActorInfo* character, CosmeticsL
     if (character) {
         _equipped.Of(*character) = std::move(pieces);
     }
+}
+
+bool CosmeticsManager::Load(const std::string& text) {
+    const bool loaded = Saver.Load(text, CosmeticsSaves);
+    _wornAsLoaded.clear();
+    for (const auto& [character, worn] : _equipped.Entries) {
+        _wornAsLoaded.insert(_wornAsLoaded.end(), worn.begin(), worn.end());
+    }
+    return loaded;
+}
+
+bool CosmeticsManager::IsKeptOn(const CosmeticsInfo& piece) const {
+    return PossessionManager::Instance && SaveManager::WasDamaged(*PossessionManager::Instance) &&
+           std::ranges::find(_wornAsLoaded, Ref(&piece)) != _wornAsLoaded.end();
 }
 
 CosmeticsList CosmeticsManager::GetAllUnowned(const CosmeticsFilter& condition) const {

@@ -32,7 +32,7 @@ public:
 
     std::string UniqueID() const override { return "CM"; }
     std::optional<std::string> Save() override { return Saver.Save(CosmeticsSaves); }
-    bool Load(const std::string& text) override { return Saver.Load(text, CosmeticsSaves); }
+    bool Load(const std::string& text) override;
 
     Ref<CosmeticsInfos> CosmeticInfos;
     Ref<CosmeticsInfoCollections> CollectionInfos;
@@ -48,6 +48,11 @@ public:
 private:
     void OnWake() override { Instance = this; }
     void Announce(ActorInfo& character) const;
+    bool IsKeptOn(const CosmeticsInfo& piece) const;
+
+    // What the file had the characters wear, less what has been taken off since. While what the player owns could
+    // not be read, these pieces are not taken for locked, so that the file keeps them for the day it comes back.
+    CosmeticsList _wornAsLoaded;
 };
 
 } // namespace bb

@@ -3,6 +3,8 @@
 #include "customisation/Decoration/DecorationManager.h"
 #include "engine/core/Json.h"
 #include "foundation/Lock/LockManager.h"
+#include "foundation/Possession/PossessionManager.h"
+#include "foundation/Save/SaveManager.h"
 
 namespace bb {
 
@@ -21,10 +23,13 @@ bool DecorationManagerSaver::Load(const std::string& text) {
     if (!file) {
         return false;
     }
+    // While what the player owns could not be read, nothing can be told locked: the room stays as it was, so that
+    // this file keeps it for the day the other comes back.
+    const bool ownedUnknown = PossessionManager::Instance && SaveManager::WasDamaged(*PossessionManager::Instance);
     for (const std::string& id : file->DecorationSaves) {
         DecorationInfo* decoration = _manager.Utils.GetDecorationInfoFromID(id);
         if (decoration && !_manager.Decorations.contains(decoration->Type) &&
-            LockManager::Instance->IsUnlocked(decoration)) {
+            (ownedUnknown || LockManager::Instance->IsUnlocked(decoration))) {
             _manager.AddDecoration(decoration);
         }
     }

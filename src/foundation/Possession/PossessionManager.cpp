@@ -124,8 +124,10 @@ bool PossessionManager::Load(const std::string& text) {
     }
     std::vector<Possession> entries = file->PossessionsLocal;
     entries.insert(entries.end(), file->PossessionsRemote.begin(), file->PossessionsRemote.end());
+    // The game never writes an id twice, nor keeps an amount below 1: a file that does is damaged.
     std::set<std::string> ids;
-    if (!std::ranges::all_of(entries, [&](const Possession& entry) { return ids.insert(entry.ID).second; })) {
+    if (!std::ranges::all_of(entries, [&](const Possession& entry) { return ids.insert(entry.ID).second; }) ||
+        std::ranges::any_of(entries, [](const Possession& entry) { return entry.Amount < 1; })) {
         return false;
     }
     _possessions = std::move(entries);

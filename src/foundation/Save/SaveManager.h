@@ -26,6 +26,10 @@ public:
     // Unless forced, it is skipped within a moment of game time after the last one.
     void Save(bool force = false);
 
+    // Whether the start-up load found the savable's file damaged; asked also by the savables loaded after it.
+    static bool WasDamaged(const ISavable& savable) {
+        return Instance && Instance->System && Instance->System->WasDamaged(savable);
+    }
     // Whether the start-up load has run.
     static bool HasLoaded() { return Instance && Instance->_hasLoaded; }
     const std::string& SaveFolder() const { return _saveFolder; }

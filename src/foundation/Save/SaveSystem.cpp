@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
+// A link that leads nowhere is a file that cannot be read, not one that was never written.
+bool IsThere(const std::string& path) {
+    std::error_code ignored;
+    return Files::Exists(path) || std::filesystem::is_symlink(path, ignored);
+}
+
 } // namespace
 
 SaveSystem::SaveSystem(const std::vector<Ref<ISavable>>& savables, std::string saveFolder, bool log)
@@ -27,7 +33,7 @@ SaveSystem::SaveSystem(const std::vector<Ref<ISavable>>& savables, std::string s
 bool SaveSystem::Load() {
     bool anyRead = false;
     for (const auto& savable : _savables) {
-        if (savable && Files::Exists(GetFileFromSavable(*savable))) {
+        if (savable && IsThere(GetFileFromSavable(*savable))) {
             anyRead |= Load(*savable);
         }
     }
@@ -36,7 +42,7 @@ bool SaveSystem::Load() {
 
 bool SaveSystem::Load(ISavable& savable) {
     const std::string path = GetFileFromSavable(savable);
-    std::optional<std::string> text = Files::Read(path);
+    std::optional<std::string> text = Files::Read(path, DataFolder::LARGEST_FILE);
     if (text && text->starts_with(BYTE_ORDER_MARK)) {
         text->erase(0, BYTE_ORDER_MARK.size());
     }
@@ -44,9 +50,11 @@ bool SaveSystem::Load(ISavable& savable) {
     Guarded(nullptr, [&] { loaded = text && savable.Load(*text); });
     if (!loaded) {
         Log::Error("Couldn't load Saves!");
+        _damaged.insert(savable.UniqueID());
         if (Files::KeepDamagedCopy(path)) {
             Log::Error("{0} is damaged and has been set aside as {0}.damaged.", path);
         } else {
+            _inTheWay.insert(savable.UniqueID());
             Log::Error("{} is damaged and could not be set aside.", path);
         }
         return false;
@@ -64,6 +72,9 @@ bool SaveSystem::Save() {
 }
 
 bool SaveSystem::Save(ISavable& savable) {
+    if (_inTheWay.contains(savable.UniqueID())) {
+        return true;
+    }
     bool succeeded = false;
     Guarded(nullptr, [&] {
         const std::optional<std::string> text = savable.Save();
@@ -76,12 +87,19 @@ bool SaveSystem::Save(ISavable& savable) {
 }
 
 void SaveSystem::SaveSoon(ISavable& savable) {
+    if (_inTheWay.contains(savable.UniqueID())) {
+        return;
+    }
     Guarded(nullptr, [&] {
         if (const std::optional<std::string> text = savable.Save()) {
             Files::WriteSoon(GetFileFromSavable(savable), *text);
             Log("SAVED: <b>" + savable.UniqueID() + "</b>", *text);
         }
     });
+}
+
+bool SaveSystem::WasDamaged(const ISavable& savable) const {
+    return _damaged.contains(savable.UniqueID());
 }
 
 void SaveSystem::Clear() {

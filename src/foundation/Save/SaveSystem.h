@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ class SaveSystem {
 public:
     SaveSystem(const std::vector<Ref<ISavable>>& savables, std::string saveFolder, bool log = false);
 
-    // True when at least one file was read. A bad file is logged, and a copy is kept as "<id>.damaged".
+    // True when at least one file was read. A bad file is logged, and a copy is kept as "<id>.damaged". One that
+    // cannot be kept so is never written over: that savable's state lives in memory only, until the next run.
     bool Load();
     // False when a write failed.
     bool Save();
@@ -21,6 +23,8 @@ public:
     // Writes one file without waiting for the disk, which may take milliseconds: for saves in the middle of play.
     // A failed write is logged later.
     void SaveSoon(ISavable& savable);
+    // Whether its file was found damaged by the load: what the savable holds is then not what the player had.
+    bool WasDamaged(const ISavable& savable) const;
     // Deletes every savable's file.
     void Clear();
 
@@ -35,6 +39,9 @@ private:
     std::vector<Ref<ISavable>> _savables;
     std::string _saveFolder;
     bool _log;
+    // The ids of the files found damaged, and of those of them that could not be set aside.
+    std::set<std::string> _damaged;
+    std::set<std::string> _inTheWay;
 };
 
 } // namespace bb

@@ -78,8 +78,14 @@ TEST_F(InventoryTest, LoadsAmountsIntoTheirValuesAndUndoesStrayWrites) {
     EXPECT_EQ(shown.Value(), 5);
     shown.SetValue(9);
     EXPECT_EQ(shown.Value(), 5);
-    EXPECT_FALSE(PossessionManager::Instance->Load(R"({"PossessionsLocal":[{"ID":"x"},{"ID":"x"}]})"));
-    EXPECT_EQ(Held("Pots"), 5);
+    // What the game never writes is damage: one id twice, or an amount that it would have removed.
+    for (const char* damaged :
+         {R"({"PossessionsLocal":[{"ID":"x","Amount":1}],"PossessionsRemote":[{"ID":"x","Amount":1}]})",
+          R"({"PossessionsRemote":[{"ID":"pots","Amount":-5}]})",
+          R"({"PossessionsRemote":[{"ID":"pots","Amount":7},{"ID":"gems","Amount":0}]})"}) {
+        EXPECT_FALSE(PossessionManager::Instance->Load(damaged)) << damaged;
+        EXPECT_EQ(Held("Pots"), 5);
+    }
 }
 
 TEST_F(InventoryTest, ReportsChangesAndNeverOverflowsOrGoesNegative) {

@@ -62,6 +62,35 @@ TEST_F(SaveManagerTest, ABadFileIsKeptAndCostsNoOther) {
     EXPECT_EQ(Heard, "loaded ");
 }
 
+// Nor does one that never ends: it is set aside, and named.
+TEST_F(SaveManagerTest, AnEndlessFileIsDamagedToo) {
+    std::filesystem::create_directories(DataFolder::Path("Saves"));
+    std::filesystem::create_symlink("/dev/zero", Path("A"));
+    ASSERT_TRUE(Files::Write(Path("B"), "good"));
+    StartGame();
+    EXPECT_EQ(Find<Notebook>("B").Text, "good");
+    EXPECT_EQ(std::filesystem::read_symlink(Path("A.damaged")), "/dev/zero");
+    EXPECT_EQ(Logged(Path("A") + " is damaged and has been set aside as " + Path("A.damaged")), 1);
+    EXPECT_TRUE(SaveManager::WasDamaged(Find<Notebook>("A")));
+    EXPECT_FALSE(SaveManager::WasDamaged(Find<Notebook>("B")));
+    Quit();
+    EXPECT_EQ(Files::Read(Path("A")), "default");
+}
+
+// Written over, it would be lost: it stays as it was, and the others are saved as ever.
+TEST_F(SaveManagerTest, ABadFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    ASSERT_TRUE(Files::Write(Path("A"), "bad"));
+    std::filesystem::create_directories(Path("A.damaged"));
+    StartGame();
+    Find<Notebook>("A").Text = "changed";
+    Find<Notebook>("B").Text = "changed";
+    Quit();
+    EXPECT_EQ(Files::Read(Path("A")), "bad");
+    EXPECT_EQ(Files::Read(Path("B")), "changed");
+    EXPECT_EQ(Logged(Path("A") + " is damaged and could not be set aside."), 1);
+    EXPECT_EQ(Logged("has been set aside"), 0);
+}
+
 TEST_F(SaveManagerTest, AFailedWriteCostsNoOtherAndIsNoSuccess) {
     StartGame();
     std::filesystem::create_directories(Path("A/in the way"));
