@@ -303,7 +303,8 @@ bool Files::Remove(const std::string& path) {
 void Files::RemoveUnfinishedWrites(const std::string& folder) {
     FinishWrites();
     std::error_code error;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, options, error);
          !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
         const std::string path = entry->path().string();
         if (path.ends_with(TEMPORARY_SUFFIX) && !entry->is_directory(error) && Remove(path)) {

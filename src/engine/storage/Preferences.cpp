@@ -95,8 +95,11 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Save() {
-    if (!changed || inTheWay) {
+    if (!changed) {
         return true;
+    }
+    if (inTheWay) {
+        return false;
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values) {

@@ -17,7 +17,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
-    // Writes the file if anything has changed. The game also does so when it is paused and when it quits.
+    // Writes the file if anything has changed; never over a damaged file that could not be set aside. The game also
+    // does so when it is paused and when it quits.
     static bool Save();
 
     // Forgets unsaved changes and reads the file again. A damaged file is logged and set aside.

@@ -73,7 +73,7 @@ bool SaveSystem::Save() {
 
 bool SaveSystem::Save(ISavable& savable) {
     if (_inTheWay.contains(savable.UniqueID())) {
-        return true;
+        return false;
     }
     bool succeeded = false;
     Guarded(nullptr, [&] {

@@ -17,7 +17,7 @@ public:
     // True when at least one file was read. A bad file is logged, and a copy is kept as "<id>.damaged". One that
     // cannot be kept so is never written over: that savable's state lives in memory only, until the next run.
     bool Load();
-    // False when a write failed.
+    // False when a write failed, or was held back from a damaged file.
     bool Save();
     bool Save(ISavable& savable);
     // Writes one file without waiting for the disk, which may take milliseconds: for saves in the middle of play.

@@ -47,6 +47,23 @@ TEST(Preferences, ADamagedFileIsSetAsideAndItsSoundEntriesKept) {
     }
 }
 
+// Written over, it would be lost; the next start that can set it aside does.
+TEST(Preferences, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    ASSERT_TRUE(Files::Write(FilePath(), "garbage"));
+    std::filesystem::create_directory(FilePath() + ".damaged");
+    Preferences::Load();
+    Preferences::SetInt("a", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Files::Read(FilePath()), "garbage");
+
+    std::filesystem::remove(FilePath() + ".damaged");
+    Preferences::Load();
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(FilePath() + ".damaged"), "garbage");
+    EXPECT_EQ(Files::Read(FilePath()), R"({"a":1})");
+}
+
 TEST(Preferences, AFailedSaveKeepsTheOldFileAndIsMadeGoodByTheNext) {
     Preferences::SetInt("a", 1);
     ASSERT_TRUE(Preferences::Save());

@@ -89,6 +89,7 @@ TEST_F(SaveManagerTest, ABadFileThatCannotBeSetAsideIsNeverWrittenOver) {
     EXPECT_EQ(Files::Read(Path("B")), "changed");
     EXPECT_EQ(Logged(Path("A") + " is damaged and could not be set aside."), 1);
     EXPECT_EQ(Logged("has been set aside"), 0);
+    EXPECT_EQ(Heard, "loaded none ");
 }
 
 TEST_F(SaveManagerTest, AFailedWriteCostsNoOtherAndIsNoSuccess) {
