@@ -3,7 +3,9 @@
 #include "character/Actor/ActorController.h"
 #include "character/Input/ActorInput.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -91,6 +93,35 @@ TEST_F(PowerupTest, ButtonsChangeSidesForTheLeftHand) {
     EXPECT_EQ(first.AnchorMin(), Vec2(1, 0));
     EXPECT_NEAR(first.AnchoredPosition().x, -76, 0.01f);
 }
+
+// The buttons stand on the room above the ground line, which the world keeps at one height of the screen while the
+// screen's own coordinates scale with its shape.
+class PowerupButtonsOnScreenTest : public PowerupTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void TearDown() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
+};
+
+TEST_P(PowerupButtonsOnScreenTest, StandClearOfTheGroundLineAndOfTheRunner) {
+    Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    BeginWithPowerups();
+    ASSERT_TRUE(RunTo(20));
+    const Camera& camera = *Ref(Camera::Main());
+    // A gap of 0.3 units at least, beside a runner about 1.4 units wide.
+    const float ground = camera.WorldToScreen({0, 0.3f}).y;
+    const float runner = camera.WorldToScreen({Actor().Position().x - 0.7f - 0.3f, 0}).x;
+    for (const char* slot : {"FirstSlot", "SecondSlot", "ThirdSlot"}) {
+        const Rect button = Find<RectTransform>(slot).WorldRect();
+        EXPECT_GT(button.Min.y, ground) << slot << " at " << GetParam().x << "x" << GetParam().y;
+        EXPECT_LT(button.Max.x, runner) << slot << " at " << GetParam().x << "x" << GetParam().y;
+        EXPECT_LT(button.Max.y, Screen::Size().y * 0.68f) << slot << " reaches the counters";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PowerupButtonsOnScreenTest,
+                         testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 // With gestures on, the press on a powerup's button belongs to the button: the character does not jump as well.
 TEST_F(PowerupTest, APressOnAButtonIsNoTap) {
