@@ -1,5 +1,7 @@
 #include "engine/ui/Popup.h"
 
+#include <algorithm>
+
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +59,10 @@ std::vector<Popup*> Popup::All() {
     return {popups.begin(), popups.end()};
 }
 
+bool Popup::AnyShown() {
+    return std::ranges::any_of(popups, [](const Ref<Popup>& popup) { return popup && popup->IsShown(); });
+}
+
 void Popup::DestroyFinished() {
     for (Popup* popup : All()) {
         if (popup->_finished) {
@@ -77,6 +83,12 @@ void Popup::OnPointerClick(const PointerEvent& event) {
     const bool onContainer = event.Hit && event.Hit.Get() != &GetObject() && event.Hit->IsWithin(Container());
     if (HideOnClickAnywhere || (onContainer ? HideOnClickContainer : HideOnClickOverlay)) {
         Hide();
+    }
+}
+
+void HideUnderPopups::Modify(UiState& state) const {
+    if (IsEnabled() && Popup::AnyShown()) {
+        state.Shown = false;
     }
 }
 

@@ -18,6 +18,8 @@ public:
     static Popup* Open(const std::string& name);
     // Those that exist, oldest first.
     static std::vector<Popup*> All();
+    // Whether any is showing or shown.
+    static bool AnyShown();
     // Ends those that were hidden and have not been shown again.
     static void DestroyFinished();
 
@@ -49,6 +51,14 @@ public:
 
 private:
     std::vector<Ref<Popup>> _popups;
+};
+
+// Hides its object and all beneath it while a popup is shown: a banner or a card on a screen, which a popup would
+// cover only in part on some shapes of screen.
+class HideUnderPopups final : public UiModifier {
+public:
+    static void Describe(Type<HideUnderPopups>& /*type*/) {}
+    void Modify(UiState& state) const override;
 };
 
 // Makes the button on its object hide the popup that it is in.

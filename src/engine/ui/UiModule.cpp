@@ -41,7 +41,13 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Add<ListPlaceholders>()
         .Add<ColorPulse>();
     types.Add<Row>().Add<Column>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>().Add<AspectRatioFitter>();
-    types.Add<View>().Add<Popup>().Add<PopupList>().Add<PopupCloser>().Add<ScreenGraph>().Add<UiSettings>();
+    types.Add<View>()
+        .Add<Popup>()
+        .Add<PopupList>()
+        .Add<PopupCloser>()
+        .Add<HideUnderPopups>()
+        .Add<ScreenGraph>()
+        .Add<UiSettings>();
 }
 
 void InstallUi() {

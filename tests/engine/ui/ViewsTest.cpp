@@ -37,7 +37,7 @@ scene:
     PopupList: {Popups: [{template: Note}]}
   - Canvas: {}
     children:
-      - {use: View, name: A, Witness: {}, children: [{use: PlainLabel, text: Hello}]}
+      - {use: View, name: A, Witness: {}, children: [{use: PlainLabel, text: Hello}, {name: Banner, HideUnderPopups: {}}]}
       - {use: View, name: B, children: [{use: BackButton, ButtonGameEvent: {_event: Main}}]}
       - {use: View, name: C}
 )");
@@ -106,6 +106,18 @@ TEST_F(ViewsTest, APopupIsModalAndIsDestroyedOnceHidden) {
     PressBack();
     EXPECT_TRUE(View::Find("A")->IsShown());
     EXPECT_EQ(Popup::Get("Nothing"), nullptr);
+}
+
+TEST_F(ViewsTest, ABannerStepsAsideFromTheMomentAPopupShowsUntilItIsHidden) {
+    After("Main");
+    ASSERT_TRUE(UiStateOf(Find("Banner")).Shown);
+    const Ref popup = Popup::Open("Note");
+    EXPECT_FALSE(UiStateOf(Find("Banner")).Shown);
+    Advance(0.5);
+    EXPECT_FALSE(UiStateOf(Find("Banner")).Shown);
+    EXPECT_TRUE(UiStateOf(Find("A")).Shown);
+    popup->Hide();
+    EXPECT_TRUE(UiStateOf(Find("Banner")).Shown);
 }
 
 TEST_F(ViewsTest, APopupShownAgainBeforeItIsGoneStays) {
