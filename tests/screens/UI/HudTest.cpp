@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GameEventMessage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -232,6 +233,8 @@ TEST_F(HudTest, ATokenFliesIntoItsSlotWhichIsEmptyAgainInTheNextLevel) {
     EXPECT_LT(glm::length(icon.LocalPosition()), 0.01f);
     EXPECT_EQ(Find<CanvasGroup>("Tokens").Alpha, 1);
     EXPECT_FALSE(Find("TokenA").Child(0)->IsActive());
+    EXPECT_EQ(Find<Image>("TokenA").GetSprite(), &FindAsset<Sprite>("pickups/token-bramblewood-empty"))
+        << "an empty slot has the shape of the biome's badge";
 
     Play("Two");
     EXPECT_FALSE(icon.IsActive());

@@ -49,6 +49,10 @@ void ElementGameplayToken::Setup(const LevelInfo* level, const std::string& key)
     }
     Key = key;
     AddressableExtensions::SetSprite(*_token, biome->TokenInfo->SpriteNew);
+    // The empty slot is the badge's own shape, faded.
+    if (Image* slot = Get<Image>(); slot && biome->TokenInfo->CollectionMissing.RuntimeKeyIsValid()) {
+        AddressableExtensions::SetSprite(*slot, biome->TokenInfo->CollectionMissing);
+    }
     const LevelSave* save = LevelManager::CurrentSave();
     _token->GetObject().SetActive(save && save->Tokens.find(key) != std::string::npos);
     Settle();

@@ -14,7 +14,8 @@ class ElementGameplayToken final : public ElementWithHomingGO {
 public:
     static void Describe(Type<ElementGameplayToken>& type);
 
-    // Empties the slot, and gives it the letter and the picture of the level's tokens.
+    // Empties the slot, and gives it the letter and the pictures of the level's tokens: the found one, and the faded
+    // one that stands for a token still to find.
     void Setup(const LevelInfo* level, const std::string& key);
     void PlayArrivingAnimation(Object& landed, bool staggered) override;
 
