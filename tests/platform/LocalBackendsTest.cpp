@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "platform/analytics/LocalAnalytics.h"
@@ -57,6 +59,12 @@ TEST_F(LocalBackendsTest, WhatIsNoEventsIsSetAsideBeforeTheFirstEvent) {
         EXPECT_EQ(std::filesystem::read_symlink(AnalyticsPath() + ".damaged"), target);
         std::filesystem::remove(AnalyticsPath() + ".damaged");
     }
+    // A pipe that nobody reads, which would hold up every event.
+    std::filesystem::remove_all(AnalyticsPath());
+    ASSERT_EQ(mkfifo(AnalyticsPath().c_str(), 0600), 0);
+    LocalAnalytics analytics;
+    analytics.LogEvent("Cosmetic", {{"Name", "PellikPirateHat"}});
+    EXPECT_EQ(Files::Read(AnalyticsPath()), std::string(EVENT) + "\n");
 }
 
 // What cannot be set aside is not lost: the events go after it, and the log says that it stayed.

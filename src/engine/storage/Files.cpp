@@ -280,7 +280,8 @@ bool Files::Append(const std::string& path, std::string_view bytes) {
     if (!CreateFolderFor(path)) {
         return false;
     }
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    // Not blocking, so that a pipe in the file's place without a reader fails rather than waits.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
     if (!file) {
         return Fail("append to", path);
     }

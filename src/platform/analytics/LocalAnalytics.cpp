@@ -77,8 +77,10 @@ void LocalAnalytics::CheckFile(const std::string& path) {
     if (!Files::Exists(path) && !std::filesystem::is_symlink(path, ignored)) {
         return;
     }
+    // What is not a plain file, such as a pipe, holds no events that stay.
+    const bool plain = std::filesystem::is_regular_file(path, ignored);
     const std::optional<std::string> text = Files::Read(path, DataFolder::LARGEST_FILE);
-    if (!(text && HoldsEvents(*text)) && SetAside(path)) {
+    if (!(plain && text && HoldsEvents(*text)) && SetAside(path)) {
         return;
     }
     _startsLine = !text || text->empty() || text->ends_with('\n');
