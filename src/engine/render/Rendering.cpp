@@ -218,6 +218,10 @@ int Rendering::StoredTextures() {
     return painter ? static_cast<int>(painter->StoredTextures()) : 0;
 }
 
+std::size_t Rendering::StoredBytes(const Texture& texture) {
+    return painter ? painter->StoredBytes(texture) : 0;
+}
+
 std::size_t Rendering::DrawingStatesLeft() {
     return painter ? painter->DrawingStatesLeft() : 0;
 }

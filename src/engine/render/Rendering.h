@@ -35,6 +35,8 @@ public:
     // it differs from the one before.
     static float DrawnShare();
     static int StoredTextures();
+    // What a texture takes on the graphics device: nothing when it is not there.
+    static std::size_t StoredBytes(const Texture& texture);
     // Of the combinations of drawing states that the rasteriser builds code for, how many frames in the window have
     // still to draw (see DrawingStates).
     static std::size_t DrawingStatesLeft();

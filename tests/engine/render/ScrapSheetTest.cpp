@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/device/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ScrapSheet.h"
@@ -78,6 +80,31 @@ TEST_F(ScrapSheetTest, APageThatGrowsWhileTexturesTakeAllTheirRoomIsNotForgotten
     const Bitmap grown = TakePicture();
     EXPECT_TRUE(Shows(grown, {-0.3f, 0.3f}, RED_PIXEL));
     EXPECT_TRUE(Shows(grown, {0.3f, -0.3f}, WHITE_PIXEL));
+}
+
+TEST_F(ScrapSheetTest, TheDeviceKeepsThePageOnlyUpToItsHighestRowAndKeepsItsPicturesAsItGrows) {
+    Load(R"(
+- {Camera: {Size: 2}}
+- {name: Scrap, SpriteRenderer: {}}
+)");
+    constexpr std::size_t ROW_BYTES = std::size_t{4} * ScrapSheet::SIDE;
+    const Texture& page = ScrapSheet::Shared().Page();
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const auto show = [&](Sprite& sprite) {
+        Find<SpriteRenderer>("Scrap").SetSprite(&sprite);
+        return TakePicture();
+    };
+    sprites.push_back(MakeSprite("first"));
+    const Bitmap first = show(*sprites.back());
+    EXPECT_EQ(Rendering::StoredBytes(page), 128 * ROW_BYTES);
+    // Eight take a row of 124 pixels with their gaps, and the ninth starts another.
+    for (int i = 1; i < 9; ++i) {
+        sprites.push_back(MakeSprite(fmt::format("more {}", i)));
+        show(*sprites.back());
+        EXPECT_EQ(Rendering::StoredBytes(page), (i < 8 ? 128 : 256) * ROW_BYTES) << i;
+    }
+    EXPECT_EQ(DifferingShare(first, show(*sprites.front()), 4), 0);
+    EXPECT_EQ(Rendering::DrawCalls(), 1);
 }
 
 TEST_F(ScrapSheetTest, AFullPageRefusesPicturesAndIsReplacedLater) {

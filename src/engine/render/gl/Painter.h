@@ -26,6 +26,7 @@ public:
     Bitmap PaintToBitmap(const DrawList& list, Color background);
     std::size_t StoredTextures() const { return _textures.Count(); }
     std::size_t DrawingStatesLeft() const { return _states.Left(); }
+    std::size_t StoredBytes(const Texture& texture) const { return _textures.Bytes(texture); }
     // Of the pictures that the last frame in the window hid or expected, how many are not yet ready to be shown: a
     // frame makes only so much of them ready.
     std::size_t UnreadyHidden() const { return _unreadyHidden; }

@@ -45,6 +45,17 @@ bool Grows(const Texture& sheet) {
     return &sheet == &ScrapSheet::Shared().Page();
 }
 
+// A sheet that grows keeps the rows from its foot up to its highest copy, in steps of this many, on the device.
+constexpr int GROWN_ROWS = 128;
+
+int GrownHeight(std::span<const TextureCopy> copies, int height) {
+    float top = 0;
+    for (const TextureCopy& copy : copies) {
+        top = std::max(top, copy.To.Max.y + SHEET_MARGIN);
+    }
+    return std::min(std::max(CeilToInt(top / GROWN_ROWS), 1) * GROWN_ROWS, height);
+}
+
 std::unique_ptr<Surface> UploadWithMipmaps(const std::vector<Bitmap>& sizes, TextureWrap wrap) {
     auto surface =
         std::make_unique<Surface>(sizes.front().Width(), sizes.front().Height(), static_cast<int>(sizes.size()), wrap);
@@ -96,6 +107,11 @@ TextureStore::Entry& TextureStore::Make(const Texture& texture, std::optional<Cl
     entry.LastUsed = Time::RealNow();
     _setAside.erase(&texture);
     return entry;
+}
+
+std::size_t TextureStore::Bytes(const Texture& texture) const {
+    const auto found = _entries.find(&texture);
+    return found == _entries.end() || !found->second.Memory ? 0 : found->second.Memory->Bytes();
 }
 
 void TextureStore::Prefetch(const Texture& texture) const {
@@ -308,6 +324,21 @@ bool TextureStore::Refresh(const Texture& texture, Entry& entry) {
     if (!Grows(texture)) {
         return false;
     }
+    if (const int height = GrownHeight(texture._copies, texture.Height()); height > entry.Memory->Height()) {
+        // The rows drawn already are copied to a taller surface.
+        auto taller = std::make_unique<Surface>(entry.Memory->Width(), height);
+        {
+            const Surface::Target target(*taller);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            GLint framebuffer = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+            entry.Memory->CopyTo(static_cast<GLuint>(framebuffer), Rect{{0, 0}, entry.Memory->Size()});
+        }
+        entry.Memory = std::move(taller);
+        entry.Stored = {{0, 0}, {1, static_cast<float>(height) / texture.Size().y}};
+    }
     MakeNewCopies(texture, entry);
     return true;
 }
@@ -342,7 +373,9 @@ TextureStore::Entry TextureStore::Compose(const Texture& texture, std::optional<
         filled = filled.Including(copy.To);
     }
     filled = filled.Grown(Vec2(SHEET_MARGIN)).Intersection({{0, 0}, texture.Size()});
-    filled = Grows(texture) ? Rect{{0, 0}, texture.Size()} : Rect{glm::floor(filled.Min), glm::ceil(filled.Max)};
+    filled = Grows(texture)
+                 ? Rect{{0, 0}, {texture.Size().x, static_cast<float>(GrownHeight(texture._copies, texture.Height()))}}
+                 : Rect{glm::floor(filled.Min), glm::ceil(filled.Max)};
     entry.Memory = std::make_unique<Surface>(static_cast<int>(filled.Width()), static_cast<int>(filled.Height()));
     entry.Stored = {filled.Min / texture.Size(), filled.Max / texture.Size()};
 
@@ -370,6 +403,9 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     std::size_t released = 0;
     std::size_t waiting = 0;
     const std::size_t first = entry.CopiesMade;
+    // A sheet that grows is drawn on as though its surface held all of it, so that its copies come out the same
+    // however many of its rows it holds yet.
+    const Vec2 extent = Grows(texture) ? texture.Size() : entry.Memory->Size();
     _filling.push_back(&texture);
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         // The bytes of a source are read on this thread, so reading ahead stops with the frame's share.
@@ -383,7 +419,7 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
             break;
         }
         const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
-        released += Copy(texture._copies[entry.CopiesMade], *entry.Memory, shift);
+        released += Copy(texture._copies[entry.CopiesMade], extent, shift);
         // The device frees a source only once the copies that read it are drawn, so it is waited for now and then
         // rather than hold every source of the sheet at once. A copy takes its time only then, and the share of the
         // frame is measured with it: in slices, every few copies, as each wait costs about as much as a small copy.
@@ -398,7 +434,7 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     glFinish();
 }
 
-std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift) {
+std::size_t TextureStore::Copy(const TextureCopy& copy, Vec2 extent, Vec2 shift) {
     constexpr Pixel WHITE{255, 255, 255, 255};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
     const Rect to{copy.To.Min + shift, copy.To.Max + shift};
@@ -417,9 +453,9 @@ std::size_t TextureStore::Copy(const TextureCopy& copy, const Surface& sheet, Ve
                                                {{to.Min.x, to.Max.y}, {from.Min.x, from.Max.y}, WHITE}}};
     source.Memory->Bind();
     source.Memory->ReadAllLevels();
-    glViewport(0, 0, sheet.Width(), sheet.Height());
+    glViewport(0, 0, static_cast<GLsizei>(extent.x), static_cast<GLsizei>(extent.y));
     const Rect stored = source.Layout ? WHOLE_TEXTURE : source.Stored;
-    _copier.Use(sheet.Size(), stored);
+    _copier.Use(extent, stored);
     // The level is the one that drawing would pick, with the bias that keeps outlines crisp, but it is given rather
     // than found from how the texture coordinates change between pixels: a software rasteriser was seen to take a
     // smaller level than a copy of the same size asks for, and to read it wrong (a soft glow came out as a white

@@ -69,6 +69,8 @@ public:
     // took `lastDrawing` seconds, from its pictures being ready to its being shown.
     void BeginFrame(bool inSlices, double lastDrawing = 0);
     std::size_t Count() const { return _entries.size(); }
+    // What the texture takes on the device: nothing when it is not there.
+    std::size_t Bytes(const Texture& texture) const;
     // Device memory that is not a texture's but comes out of the same budget.
     void SetOtherBytes(std::size_t bytes) { _otherBytes = bytes; }
 
@@ -91,7 +93,8 @@ private:
     // Stops before a copy whose source is still being decoded, and after one copy at least once it is `until`.
     void MakeNewCopies(const Texture& texture, Entry& entry, std::optional<Clock::time_point> until = std::nullopt);
     // Answers the bytes of the source when it was made for this copy alone and is now given up.
-    std::size_t Copy(const TextureCopy& copy, const Surface& sheet, Vec2 shift);
+    // Onto the surface that is drawn on, through a viewport of `extent` from its corner.
+    std::size_t Copy(const TextureCopy& copy, Vec2 extent, Vec2 shift);
 
     const Program& _copier;
     const Geometry& _geometry;
