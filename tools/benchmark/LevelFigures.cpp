@@ -114,7 +114,7 @@ double LoadLevels(Player& player) {
                times.Most());
     fmt::print("  worst frame {:.0f} ms (target 33), the first pictures left out\n",
                recorder.Costs["loads"].Interval.Most());
-    fmt::print("  peak memory {:.0f} MiB (target 170); the machine's load is {:.1f}\n", Gauges::PeakResident(),
+    fmt::print("  peak memory {:.0f} MiB (target 150); the machine's load is {:.1f}\n", Gauges::PeakResident(),
                Gauges::MachineLoad());
     return 0;
 }

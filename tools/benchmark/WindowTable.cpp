@@ -26,7 +26,7 @@ void PrintWindowTable(const FrameRecorder& recorder) {
     }
     // Rows of too few frames are not listed, but their frames count.
     fmt::print("  worst frame {:.0f} ms (target 33), of every frame timed\n", worst);
-    fmt::print("  peak memory {:.0f} MiB (target 170); the machine's load is {:.1f}\n", Gauges::PeakResident(),
+    fmt::print("  peak memory {:.0f} MiB (target 150); the machine's load is {:.1f}\n", Gauges::PeakResident(),
                Gauges::MachineLoad());
 }
 
