@@ -7,7 +7,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/TextureStore.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
@@ -224,21 +223,6 @@ TEST_F(DrawingTest, ParallaxRepeatsForEverAndLeavesNoGapBelow) {
     EXPECT_TRUE(Shows(picture, eye + Vec2{8, 3.5f}, RED_PIXEL));
     EXPECT_TRUE(Shows(picture, eye + Vec2{13.3f, 7.4f}, WHITE_PIXEL));
     EXPECT_TRUE(Shows(picture, eye + Vec2{-13.3f, -7.4f}, GREEN_PIXEL));
-}
-
-TEST_F(DrawingTest, TheCompilersCodeGivenBackIsReadAgainWhenItNextBuildsCode) {
-    Load(R"(
-- {Camera: {Size: 2}}
-- {at: [-1, 0], SpriteRenderer: {Sprite: quarters}}
-- {name: Later, active: false, at: [1, 0], SpriteRenderer: {Sprite: quarters, Tint: "#ffffff80"}}
-)");
-    TakePicture();
-    EXPECT_GT(GiveBackCompilerCode(), 0U);
-    // Blended, the quarters take code of their own.
-    Find("Later").SetActive(true);
-    const Bitmap picture = TakePicture();
-    EXPECT_TRUE(Shows(picture, {-1.5f, 0.5f}, RED_PIXEL));
-    EXPECT_TRUE(Shows(picture, {0.5f, 0.5f}, {127, 0, 0}));
 }
 
 TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {

@@ -43,7 +43,6 @@ public:
     void PrepareSome(std::chrono::steady_clock::time_point until);
     bool Done() const { return _next == _steps.size(); }
     std::size_t Left() const { return _steps.size() - _next; }
-    std::size_t Count() const { return _steps.size(); }
 
 private:
     // Of a picture's mipmap levels, those read: its only one, all, the first alone, or another alone.

@@ -8,14 +8,10 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
-#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/MipLevel.h"
 
 namespace bb {
 namespace {
-
-// So many times while the drawing states are prepared.
-constexpr std::size_t COMPILER_CODE_GIVEN_BACK = 4;
 
 void SetEnabled(GLenum feature, bool enabled) {
     if (enabled) {
@@ -161,14 +157,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
         const auto until = FrameLoop::Began() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                     std::chrono::duration<double>(DrawingStates::UntilSeconds));
         if (_framesInWindow++ > 0 && !_states.Done() && std::chrono::steady_clock::now() < until) {
-            const std::size_t before = _states.Left();
             _states.PrepareSome(until);
-            // What the compiler read to build the first frame's code and each part of the rest, which the next
-            // parts need less of, is given back as they are done; little of it is needed once all are.
-            const std::size_t part = std::max<std::size_t>(_states.Count() / COMPILER_CODE_GIVEN_BACK, 1);
-            if (_states.Done() || before == _states.Count() || before / part != _states.Left() / part) {
-                GiveBackCompilerCode();
-            }
         }
     }
 }
