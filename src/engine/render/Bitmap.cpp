@@ -1,16 +1,19 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 
-#include <stb/stb_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 
 namespace bb {
 namespace {
 
 constexpr int RGB = 3;
-constexpr int RGBA = 4;
+// Past this many pixels a side, a file is taken for damaged.
+constexpr png_uint_32 MOST_PNG_SIDE = 16384;
 constexpr std::uint8_t OPAQUE = 255;
 
 std::uint8_t Multiply(int channel, int alpha) {
@@ -21,43 +24,81 @@ std::uint8_t Mean(int a, int b, int c, int d) {
     return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
 }
 
+// The rows are read straight into the bitmap, the top one of the file into its highest, so that the picture is
+// never held twice while it is decoded.
+struct PngSource {
+    std::string_view Bytes;
+    std::size_t Read = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep to, png_size_t length) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source.Bytes.size() - source.Read) {
+        png_error(png, "the file ends early");
+    }
+    std::memcpy(to, source.Bytes.data() + source.Read, length);
+    source.Read += length;
+}
+
+// A damaged file is told by the answer alone, and what it is warned of changes nothing that is read.
+[[noreturn]] void StopReading(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// False where the file cannot be read. Nothing here may need destroying, as an error leaves by a long jump.
+bool ReadPng(png_structp png, png_infop info, std::string_view bytes, std::optional<Bitmap>& bitmap,
+             std::vector<png_bytep>& rows) {
+    PngSource source{.Bytes = bytes};
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_set_error_fn(png, nullptr, StopReading, IgnoreWarning);
+    png_set_read_fn(png, &source, ReadPngBytes);
+    png_set_user_limits(png, MOST_PNG_SIDE, MOST_PNG_SIDE);
+    png_read_info(png, info);
+    // Every kind of PNG becomes eight bits of red, green, blue and alpha, a colour made transparent included.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, OPAQUE, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto width = static_cast<int>(png_get_image_width(png, info));
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * sizeof(Pixel)) {
+        return false;
+    }
+    bitmap.emplace(width, height);
+    rows.resize(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(&bitmap->At(0, height - 1 - y));
+    }
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    // A picture without alpha (nor a colour made transparent) is taken as it is, sparing a pass that would give every
-    // pixel a whole alpha.
-    const bool opaque = stbi_info_from_memory(data, size, &width, &height, &channels) && channels == RGB &&
-                        bytes.find("tRNS") == std::string_view::npos;
-    const int wanted = opaque ? RGB : RGBA;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, wanted), stbi_image_free);
-    if (!decoded) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<Bitmap> bitmap;
+    std::vector<png_bytep> rows;
+    const bool read = info && ReadPng(png, info, bytes, bitmap, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) {
         return std::nullopt;
     }
-    Bitmap bitmap(width, height);
-    const stbi_uc* from = decoded.get();
-    for (int y = height - 1; y >= 0; --y) {
-        Pixel* row = &bitmap.At(0, y);
-        if (wanted == RGB) {
-            for (int x = 0; x < width; ++x, from += RGB) {
-                row[x] = {from[0], from[1], from[2], OPAQUE};
-            }
-            continue;
-        }
-        for (int x = 0; x < width; ++x, from += RGBA) {
-            // Multiplying by a whole alpha changes nothing.
-            const bool whole = from[3] == OPAQUE;
-            row[x] = whole ? Pixel{from[0], from[1], from[2], OPAQUE}
-                           : Pixel{Multiply(from[0], from[3]), Multiply(from[1], from[3]), Multiply(from[2], from[3]),
-                                   from[3]};
+    for (Pixel& pixel : bitmap->_pixels) {
+        // Multiplying by a whole alpha changes nothing.
+        if (pixel.A != OPAQUE) {
+            pixel = {Multiply(pixel.R, pixel.A), Multiply(pixel.G, pixel.A), Multiply(pixel.B, pixel.A), pixel.A};
         }
     }
     return bitmap;

@@ -1,5 +1,13 @@
+#include <atomic>
+#include <cstdint>
+#include <random>
+
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "engine/render/Bitmap.h"
 #include "support/Pictures.h"
@@ -7,13 +15,17 @@
 namespace bb {
 namespace {
 
-std::string RgbaPng(const std::vector<std::uint8_t>& pixels, int width) {
+std::string Png(const std::vector<std::uint8_t>& pixels, int width, int channels = 4) {
     std::string png;
-    const int height = static_cast<int>(pixels.size()) / 4 / width;
+    const int height = static_cast<int>(pixels.size()) / channels / width;
     stbi_write_png_to_func(
         [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
-        &png, width, height, 4, pixels.data(), width * 4);
+        &png, width, height, channels, pixels.data(), width * channels);
     return png;
+}
+
+std::string RgbaPng(const std::vector<std::uint8_t>& pixels, int width) {
+    return Png(pixels, width);
 }
 
 TEST(BitmapTest, PngsAreReadUpsideUpAndPremultipliedWithOrWithoutAlpha) {
@@ -34,6 +46,71 @@ TEST(BitmapTest, PngsAreReadUpsideUpAndPremultipliedWithOrWithoutAlpha) {
     EXPECT_EQ(read->At(1, 0), (Pixel{9, 9, 9, 255}));
     EXPECT_FALSE(Bitmap::FromPng("junk"));
 }
+
+TEST(BitmapTest, GreyPngsAreReadAsColours) {
+    struct Case {
+        int Channels;
+        std::vector<std::uint8_t> Bytes;
+        Pixel Left;
+        Pixel Right;
+    };
+    for (const auto& [channels, bytes, left, right] : {
+             Case{1, {0, 200}, {0, 0, 0, 255}, {200, 200, 200, 255}},
+             Case{2, {200, 255, 200, 128}, {200, 200, 200, 255}, {100, 100, 100, 128}},
+             Case{3, {10, 20, 30, 40, 50, 60}, {10, 20, 30, 255}, {40, 50, 60, 255}},
+         }) {
+        const std::optional<Bitmap> read = Bitmap::FromPng(Png(bytes, 2, channels));
+        ASSERT_TRUE(read) << channels;
+        EXPECT_EQ(read->At(0, 0), left) << channels;
+        EXPECT_EQ(read->At(1, 0), right) << channels;
+    }
+}
+
+TEST(BitmapTest, CutOrOverlargePngsAreNotRead) {
+    const std::string whole = Png(std::vector<std::uint8_t>(64 * 64 * 4, 90), 64);
+    EXPECT_FALSE(Bitmap::FromPng(whole.substr(0, whole.size() / 2)));
+    EXPECT_FALSE(Bitmap::FromPng(whole.substr(0, 30)));
+    // The height in the header, past what any picture of the game needs.
+    std::string tall = whole;
+    tall[20] = 0x7f;
+    EXPECT_FALSE(Bitmap::FromPng(tall));
+}
+
+#if __has_feature(address_sanitizer)
+std::atomic<std::int64_t> liveBytes = 0;
+std::atomic<std::int64_t> mostLiveBytes = 0;
+
+void CountAllocation(const volatile void* /*pointer*/, std::size_t size) {
+    const std::int64_t live = liveBytes += static_cast<std::int64_t>(size);
+    std::int64_t most = mostLiveBytes;
+    while (live > most && !mostLiveBytes.compare_exchange_weak(most, live)) {
+    }
+}
+
+void CountRelease(const volatile void* pointer) {
+    liveBytes -= static_cast<std::int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(pointer)));
+}
+
+TEST(BitmapTest, APngIsDecodedWithoutASecondCopyOfItsPixels) {
+    // Noise, so that the file is as large as the pixels and no smaller buffer could hold them.
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> noise(512 * 256 * 4);
+    for (std::uint8_t& byte : noise) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    const std::string png = Png(noise, 512);
+    const auto pixelBytes = static_cast<std::int64_t>(noise.size());
+    __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease);
+    liveBytes = 0;
+    mostLiveBytes = 0;
+    const std::optional<Bitmap> read = Bitmap::FromPng(png);
+    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->At(511, 0).A, noise.back());
+    // The bitmap, the rows' addresses and the decompressor's window, but no whole picture beside the bitmap.
+    EXPECT_LT(mostLiveBytes, pixelBytes + pixelBytes / 4);
+}
+#endif
 
 } // namespace
 } // namespace bb
