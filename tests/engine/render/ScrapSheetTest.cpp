@@ -123,5 +123,40 @@ TEST_F(ScrapSheetTest, AFullPageRefusesPicturesAndIsReplacedLater) {
     EXPECT_NE(sheet.Find(first, 1), place);
 }
 
+TEST_F(ScrapSheetTest, APageStartsAnewRatherThanGrowForPicturesThatAreNoLongerShown) {
+    for (const bool allShown : {false, true}) {
+        SCOPED_TRACE(allShown ? "all still shown" : "one still shown");
+        ScrapSheet sheet;
+        // Three rows of eight.
+        std::vector<TexturePtr> pictures;
+        for (int i = 0; i < 24; ++i) {
+            pictures.push_back(MakeSprite(fmt::format("old {}", i))->GetTexture());
+            sheet.Find(pictures.back(), 1);
+        }
+        const std::shared_ptr<const Texture> page = sheet.Page().shared_from_this();
+        Frames(600);
+        const std::optional<Rect> shown = sheet.Find(pictures.front(), 1);
+        for (const TexturePtr& picture : pictures) {
+            if (allShown) {
+                sheet.Find(picture, 1);
+            }
+        }
+
+        const std::optional<Rect> added = sheet.Find(MakeSprite("new")->GetTexture(), 1);
+        ASSERT_TRUE(added);
+        if (allShown) {
+            EXPECT_EQ(&sheet.Page(), page.get());
+            EXPECT_GT(added->Min.y, shown->Max.y);
+            continue;
+        }
+        EXPECT_NE(&sheet.Page(), page.get());
+        EXPECT_EQ(added, shown);
+        // The frame that started the new page may still draw the old one, which still takes copies in place.
+        EXPECT_TRUE(sheet.Holds(*page));
+        // The one still shown is copied again as it is next drawn.
+        EXPECT_NE(sheet.Find(pictures.front(), 1), shown);
+    }
+}
+
 } // namespace
 } // namespace bb

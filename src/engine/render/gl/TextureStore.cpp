@@ -42,7 +42,7 @@ constexpr std::size_t COPIES_A_WAIT = 4;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
-    return &sheet == &ScrapSheet::Shared().Page();
+    return ScrapSheet::Shared().Holds(sheet);
 }
 
 // A sheet that grows keeps the rows from its foot up to its highest copy, in steps of this many, on the device.
