@@ -16,6 +16,8 @@ namespace {
 constexpr const char* UNSEEN_DRIVER = "offscreen";
 constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
+// Of an unseen window that nothing is drawn into.
+constexpr int SMALLEST_SIDE = 1;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -35,7 +37,7 @@ void TuneSoftwareRasteriser() {
 }
 
 // Sizes are in pixels only for the unseen window; a real one on a dense display has more.
-bool CreateWindow(const std::string& title, Uint32 flags) {
+bool CreateWindow(const std::string& title, Uint32 flags, int width = Screen::Width(), int height = Screen::Height()) {
     TuneSoftwareRasteriser();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -46,8 +48,8 @@ bool CreateWindow(const std::string& title, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     SDL_Window* previous = window;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                              Screen::Height(), SDL_WINDOW_OPENGL | flags);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | flags);
     if (window != nullptr && context == nullptr) {
         context = SDL_GL_CreateContext(window);
     }
@@ -121,8 +123,8 @@ bool Window::Open(const std::string& title) {
     return true;
 }
 
-bool Window::MakeContextCurrent() {
-    if (window != nullptr && (!unseen || MatchesScreen())) {
+bool Window::MakeContextCurrent(bool notIntoWindow) {
+    if (window != nullptr && (!unseen || notIntoWindow || MatchesScreen())) {
         return true;
     }
     if (window == nullptr) {
@@ -134,6 +136,9 @@ bool Window::MakeContextCurrent() {
         unseen = true;
     }
     // An unseen surface cannot be resized, so it is replaced; the context and all that it holds carry over.
+    if (notIntoWindow) {
+        return CreateWindow("", SDL_WINDOW_HIDDEN, SMALLEST_SIDE, SMALLEST_SIDE);
+    }
     return CreateWindow("", SDL_WINDOW_HIDDEN);
 }
 

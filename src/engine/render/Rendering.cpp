@@ -166,7 +166,8 @@ void Rendering::DrawFrame() {
 }
 
 std::optional<Bitmap> Rendering::Capture(const CameraView& view) {
-    if (!Window::MakeContextCurrent()) {
+    // A picture is drawn onto a surface of its own.
+    if (!Window::MakeContextCurrent(true)) {
         return std::nullopt;
     }
     FillDrawList(view);
