@@ -28,7 +28,7 @@ constexpr float SHEET_MARGIN = 2;
 // Of the sources of a sheet given up, and not yet freed by the device.
 constexpr std::size_t MOST_RELEASED_BYTES = std::size_t{2} << 20;
 // Of pictures decoded ahead of being shown, and not yet on the device.
-constexpr std::size_t MOST_FETCHED_BYTES = std::size_t{16} << 20;
+constexpr std::size_t MOST_FETCHED_BYTES = std::size_t{4} << 20;
 // Frames in a row that may put off what is hidden.
 constexpr int MOST_LATE_FRAMES = 2;
 // The picture shader's: a level is taken at 0.6 of the way to a smaller one.
