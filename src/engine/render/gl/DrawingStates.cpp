@@ -91,13 +91,32 @@ void DrawingStates::PrepareSome(std::chrono::steady_clock::time_point until) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, TARGET_SIDE, TARGET_SIDE);
     do {
-        Draw(_steps[_next++]);
+        const Step& step = _steps[_next++];
+        Draw(step, *step.Drawn);
+        if (Geometry::SlowDraws() > 0) {
+            const Program::Kind kind = step.Drawn->GetKind();
+            const std::size_t slow = Geometry::SlowDraws();
+            Draw(step, Unbuilt(kind));
+            if (Geometry::SlowDraws() > slow) {
+                _unbuilt[static_cast<std::size_t>(kind)].reset();
+            }
+        }
     } while (!Done() && std::chrono::steady_clock::now() < until);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void DrawingStates::Draw(const Step& step) const {
+const Program& DrawingStates::Unbuilt(Program::Kind kind) {
+    std::unique_ptr<Program>& program = _unbuilt[static_cast<std::size_t>(kind)];
+    if (!program) {
+        program = std::make_unique<Program>(kind);
+        // Linking it took the shader compiler back, unless the driver's cache held the program.
+        Program::ReleaseCompiler();
+    }
+    return *program;
+}
+
+void DrawingStates::Draw(const Step& step, const Program& program) const {
     const Surface::Target target(step.OnSheet ? _sheetTarget : _frameTarget);
     const Picture& picture = _pictures[step.Read];
     picture.Memory->Bind();
@@ -120,7 +139,7 @@ void DrawingStates::Draw(const Step& step) const {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, *step.CopiedLevel);
     }
     SetBlending(step.Blended);
-    step.Drawn->Use({TARGET_SIDE, TARGET_SIDE}, WHOLE_TEXTURE);
+    program.Use({TARGET_SIDE, TARGET_SIDE}, WHOLE_TEXTURE);
     _geometry.Draw(0, 6);
     if (step.CopiedLevel) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, -DEFAULT_LOD_LIMIT);

@@ -1,9 +1,12 @@
 #include "engine/render/gl/Geometry.h"
 
+#include <chrono>
 #include <cstddef>
 
 namespace bb {
 namespace {
+
+std::size_t slowDraws = 0;
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers
@@ -44,8 +47,19 @@ void Geometry::Upload(std::span<const ScreenVertex> vertices, std::span<const st
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t count) const {
     glBindVertexArray(_layout);
+    if (OnDraw) {
+        OnDraw();
+    }
+    const auto start = std::chrono::steady_clock::now();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= BuildingSeconds) {
+        ++slowDraws;
+    }
+}
+
+std::size_t Geometry::SlowDraws() {
+    return slowDraws;
 }
 
 } // namespace bb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include <GLES3/gl3.h>
@@ -18,6 +19,14 @@ public:
 
     void Upload(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices) const;
     void Draw(std::size_t firstIndex, std::size_t count) const;
+
+    // A draw that takes this long has had the rasteriser build its code afresh rather than take it from its cache
+    // on disk (see DrawingStates): building takes 20 ms and more, and taking it under 10, even for a program's first.
+    static inline double BuildingSeconds = 0.015;
+    // How many draws in this process took that long, of all geometry.
+    static std::size_t SlowDraws();
+    // Called before every draw, with all of its states set, to watch what is drawn.
+    static inline std::function<void()> OnDraw;
 
 private:
     GLuint _layout = 0;

@@ -88,6 +88,8 @@ void main() {
     result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb * shade + fog, 1.0);
 })";
 
+Program::Kind kindInUse = Program::Kind::Picture;
+
 // A shader's source may come in parts, which are joined.
 using Source = std::vector<const char*>;
 
@@ -138,7 +140,8 @@ GLuint Link(const Source& fragmentSource) {
 } // namespace
 
 Program::Program(Kind kind)
-    : _id(Link(FragmentSource(kind))),
+    : _kind(kind),
+      _id(Link(FragmentSource(kind))),
       _toClip(glGetUniformLocation(_id, "toClip")),
       _stored(glGetUniformLocation(_id, "stored")),
       _shade(glGetUniformLocation(_id, "shade")),
@@ -150,12 +153,17 @@ void Program::ReleaseCompiler() {
     glReleaseShaderCompiler();
 }
 
+Program::Kind Program::KindInUse() {
+    return kindInUse;
+}
+
 Program::~Program() {
     glDeleteProgram(_id);
 }
 
 void Program::Use(Vec2 targetSize, const Rect& stored, bool upsideDown) const {
     glUseProgram(_id);
+    kindInUse = _kind;
     const float flip = upsideDown ? -1 : 1;
     glUniform4f(_toClip, 2 / targetSize.x, flip * 2 / targetSize.y, -1, -flip);
     glUniform4f(_stored, stored.Min.x, stored.Min.y, stored.Width(), stored.Height());

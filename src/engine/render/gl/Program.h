@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Math.h"
@@ -13,6 +15,7 @@ public:
     // A folded picture takes a fold (see Fold); a solid one is drawn unblended. A copy puts each texel of the picture,
     // folded, on the pixel of the same place.
     enum class Kind { Picture, FoldedPicture, FoldedSolidPicture, Greyscale, Copy };
+    static constexpr std::size_t KINDS = 5;
 
     // Of the pictures' shaders: it picks the larger of two mipmaps, which keeps outlines crisp.
     static constexpr float MIPMAP_BIAS = -0.6f;
@@ -33,8 +36,12 @@ public:
     // For a filter: what was folded into the captured layers before it was drawn, which it takes out again.
     void SetCaptureFold(const Fold& fold) const;
     void SetFloat(const char* name, float value) const;
+    Kind GetKind() const { return _kind; }
+    // Of the program that was used last.
+    static Kind KindInUse();
 
 private:
+    Kind _kind;
     GLuint _id;
     GLint _toClip;
     GLint _stored;
