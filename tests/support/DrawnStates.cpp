@@ -61,9 +61,11 @@ DrawnState DrawnState::Now() {
             .WidePowerOfTwo = PowerOfTwo(LevelParameter(GL_TEXTURE_WIDTH)),
             .HighPowerOfTwo = PowerOfTwo(LevelParameter(GL_TEXTURE_HEIGHT)),
             .Mipmapped = levels > 1,
-            .FromFirstLevel = base == 0,
-            .OneLevel = base == max || levels == 1,
-            .ToLastLevel = max >= levels - 1,
+            // A texture of one level is read whole, whatever levels it is told to read; of another, which level is
+            // read alone is given as it is drawn.
+            .FromFirstLevel = levels == 1 || base == 0,
+            .OneLevel = levels == 1 || base == max,
+            .ToLastLevel = levels > 1 && base != max && max >= levels - 1,
             .MinFilter = TextureParameter(GL_TEXTURE_MIN_FILTER),
             .MagFilter = TextureParameter(GL_TEXTURE_MAG_FILTER),
             .WrapS = TextureParameter(GL_TEXTURE_WRAP_S),
