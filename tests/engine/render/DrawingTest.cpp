@@ -330,6 +330,44 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
     EXPECT_EQ(Rendering::StoredTextures(), shown + 1);
 }
 
+// Under a cover nothing is drawn, so the screen it came over moments ago makes room for what comes behind it once it
+// has been hidden for a few frames, where a picture drawn moments ago is otherwise kept.
+TEST_F(DrawingTest, WhatACoverHasHiddenForAFewFramesMakesRoomThoughItWasDrawnMomentsAgo) {
+    ASSERT_TRUE(Window::MakeContextCurrent());
+    std::vector<std::unique_ptr<Sprite>> large;
+    for (int i = 0; i < 4; ++i) {
+        large.push_back(HalfTheDevice());
+    }
+    Load(R"(
+- {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
+- {name: New, active: false, SpriteRenderer: {}}
+- {name: Newer, active: false, SpriteRenderer: {}}
+)" + std::string(COVER));
+    const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
+    old[0]->SetSprite(large[0].get());
+    old[1]->SetSprite(large[1].get());
+    Find<SpriteRenderer>("New").SetSprite(large[2].get());
+    Find<SpriteRenderer>("Newer").SetSprite(large[3].get());
+    DrawnFrames(2);
+    const int shown = Rendering::StoredTextures();
+
+    Find("Cover").SetActive(true);
+    DrawnFrames(6);
+    // Well within the time for which a picture drawn is otherwise kept.
+    Find("New").SetActive(true);
+    DrawnFrames(8);
+    EXPECT_LE(Rendering::StoredTextures(), shown);
+
+    // What was made for the cover to show is kept as long as what was shown, and one more comes on top of it.
+    Find("Newer").SetActive(true);
+    DrawnFrames(3);
+    EXPECT_EQ(Rendering::StoredTextures(), 2);
+    Find("Cover").SetActive(false);
+    Find("Old").SetActive(false);
+    Find("Newer").SetActive(false);
+    EXPECT_TRUE(Shows(TakePicture(), {0, 0}, WHITE_PIXEL));
+}
+
 // Drawn into the window, where what a cover hides is not drawn while it is made ready: the picture it hides shows when
 // the cover lifts, and is kept over one that nothing shows, however long ago each was drawn.
 TEST_F(DrawingTest, RoomIsMadeFromWhatNothingShowsBeforeWhatACoverHides) {

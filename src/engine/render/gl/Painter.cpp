@@ -80,7 +80,7 @@ void Painter::Paint(const DrawList& list, Color background, bool inSlices) {
     _indices.clear();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         // What the kept picture shows is still in use.
-        _textures.Get(*batches[i].Picture);
+        _textures.Show(*batches[i].Picture);
         if (i >= kept) {
             _indices.insert(_indices.end(), batches[i].Indices.begin(), batches[i].Indices.end());
         }

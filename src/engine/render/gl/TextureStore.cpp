@@ -23,6 +23,9 @@ constexpr double IDLE_SECONDS = 30;
 // the screen it came from are both drawn while one gives way to the other.
 constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
 constexpr double RECENT_SECONDS = 0.25;
+// Of what a cover has hidden in this frame and the last: a picture drawn in the last frame is kept at 10 frames a
+// second.
+constexpr double HIDDEN_RECENT_SECONDS = 0.1;
 // Transparent pixels kept around the copies of a sheet.
 constexpr float SHEET_MARGIN = 2;
 // Of the sources of a sheet given up, and not yet freed by the device.
@@ -95,6 +98,13 @@ const TextureStore::Entry& TextureStore::Get(const Texture& texture) {
     entry->Revision = texture._revision;
     entry->LastUsed = Time::RealNow();
     return *entry;
+}
+
+const TextureStore::Entry& TextureStore::Show(const Texture& texture) {
+    Get(texture);
+    Entry& entry = _entries.at(&texture);
+    entry.Shown = true;
+    return entry;
 }
 
 TextureStore::Entry& TextureStore::Make(const Texture& texture, std::optional<Clock::time_point> until) {
@@ -261,7 +271,11 @@ void TextureStore::KeepToBudget(double now, const Texture* making) {
             continue;
         }
         stored += entry.Memory->Bytes();
-        if (now - entry.LastUsed > RECENT_SECONDS && !texture->_forPasting) {
+        // Under a cover nothing is drawn, so what it has hidden for a few frames of what was shown before it waits
+        // only for its turn.
+        const bool covered = entry.Shown && _hidden.contains(texture) && _hiddenBefore.contains(texture);
+        const double recent = covered ? HIDDEN_RECENT_SECONDS : RECENT_SECONDS;
+        if (now - entry.LastUsed > recent && !texture->_forPasting) {
             idle.emplace_back(entry.LastUsed, texture);
         }
     }

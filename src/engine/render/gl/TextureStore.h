@@ -34,6 +34,8 @@ public:
         std::size_t CopiesMade = 0;
         // When it was last shown, or made.
         double LastUsed = 0;
+        // Drawn since it was made. What was made for a cover to show when it lifts is kept as long as what was shown.
+        bool Shown = false;
     };
 
     TextureStore(const Program& copier, const Geometry& geometry) : _copier(copier), _geometry(geometry) {}
@@ -44,6 +46,8 @@ public:
 
     // Makes the texture ready. The first call for a texture may draw, and leaves the device's state changed.
     const Entry& Get(const Texture& texture);
+    // The same for a texture that the frame draws.
+    const Entry& Show(const Texture& texture);
     // Starts decoding, on a worker thread, a picture that is not on the device; see Texture::Prefetch.
     void Prefetch(const Texture& texture) const;
     // For what a cover hides, so that the frame that uncovers it need not make it all at once, and for what is
