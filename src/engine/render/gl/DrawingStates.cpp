@@ -91,15 +91,20 @@ void DrawingStates::PrepareSome(std::chrono::steady_clock::time_point until) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, TARGET_SIDE, TARGET_SIDE);
     do {
-        const Step& step = _steps[_next++];
-        Draw(step, *step.Drawn);
-        if (Geometry::SlowDraws() > 0) {
+        if (_copyDue) {
+            const Step& step = _steps[_next - 1];
             const Program::Kind kind = step.Drawn->GetKind();
             const std::size_t slow = Geometry::SlowDraws();
             Draw(step, Unbuilt(kind));
             if (Geometry::SlowDraws() > slow) {
                 _unbuilt[static_cast<std::size_t>(kind)].reset();
             }
+            _copyDue = false;
+        } else {
+            const Step& step = _steps[_next++];
+            Draw(step, *step.Drawn);
+            // A turn of its own, as either draw may build afresh, for 20 ms and more.
+            _copyDue = Geometry::SlowDraws() > 0;
         }
     } while (!Done() && std::chrono::steady_clock::now() < until);
     glDisable(GL_BLEND);

@@ -46,10 +46,11 @@ public:
     DrawingStates(const DrawingStates&) = delete;
     DrawingStates& operator=(const DrawingStates&) = delete;
 
-    // Draws the combinations not drawn yet, one at least, until `until` has passed or none is left.
+    // Makes the draws not made yet, one at least, until `until` has passed or none is left.
     void PrepareSome(std::chrono::steady_clock::time_point until);
-    bool Done() const { return _next == _steps.size(); }
-    std::size_t Left() const { return _steps.size() - _next; }
+    bool Done() const { return _next == _steps.size() && !_copyDue; }
+    // Draws still to make, the copy's of the last combination among them.
+    std::size_t Left() const { return _steps.size() - _next + (_copyDue ? 1 : 0); }
 
 private:
     // Of a picture's mipmap levels, those read: its only one, all, the first alone, or another alone.
@@ -77,6 +78,8 @@ private:
     std::vector<Step> _steps;
     std::array<std::unique_ptr<Program>, Program::KINDS> _unbuilt;
     std::size_t _next = 0;
+    // Whether the last combination drawn is still to be drawn with a copy of its program that has built nothing.
+    bool _copyDue = false;
     Surface _frameTarget;
     Surface _sheetTarget;
 };
