@@ -50,6 +50,25 @@ TEST(DrawingStatesTest, OnceADrawHasBuiltCodeEachCombinationIsDrawnAgainWithAPro
         EXPECT_TRUE(painting.contains(drawnBy[i])) << i;
         EXPECT_FALSE(painting.contains(drawnBy[i + 1])) << i;
     }
+
+    // A copy whose draw built nothing serves the next combination of its kind, but is not kept once all are drawn.
+    drawnBy.clear();
+    Geometry::OnDraw = [&] {
+        drawnBy.push_back(ProgramInUse());
+        Geometry::BuildingSeconds = painting.contains(drawnBy.back()) ? 0 : 1000;
+    };
+    DrawingStates copiesKept(programs);
+    copiesKept.PrepareSome(all);
+    ASSERT_EQ(drawnBy.size(), 2 * steps);
+    std::set<GLint> copies;
+    for (std::size_t i = 1; i < drawnBy.size(); i += 2) {
+        copies.insert(drawnBy[i]);
+    }
+    EXPECT_EQ(copies.size(), Program::KINDS);
+    glUseProgram(0);
+    for (const GLint copy : copies) {
+        EXPECT_FALSE(glIsProgram(static_cast<GLuint>(copy))) << copy;
+    }
     Geometry::OnDraw = nullptr;
     Geometry::BuildingSeconds = building;
 }

@@ -109,6 +109,11 @@ void DrawingStates::PrepareSome(std::chrono::steady_clock::time_point until) {
     } while (!Done() && std::chrono::steady_clock::now() < until);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (Done()) {
+        // The copies' code and the pictures were for these draws alone, and take some megabytes on the rasteriser.
+        _unbuilt = {};
+        _pictures.clear();
+    }
 }
 
 const Program& DrawingStates::Unbuilt(Program::Kind kind) {
