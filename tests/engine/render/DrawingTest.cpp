@@ -40,7 +40,9 @@ protected:
 
     // Half of what the device keeps.
     static std::unique_ptr<Sprite> HalfTheDevice() {
-        return Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL)));
+        constexpr int WIDTH = 2048;
+        constexpr auto HEIGHT = static_cast<int>(TextureStore::BUDGET_BYTES / 2 / 4 / WIDTH);
+        return Sprite::Create(Texture::FromBitmap(Bitmap(WIDTH, HEIGHT, WHITE_PIXEL)));
     }
 
     // Frames drawn into the window, where what a cover hides is made ready over frames.

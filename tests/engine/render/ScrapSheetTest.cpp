@@ -4,6 +4,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/ScrapSheet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/TextureStore.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -61,9 +62,12 @@ TEST_F(ScrapSheetTest, APageThatGrowsWhileTexturesTakeAllTheirRoomIsNotForgotten
 )");
     const std::unique_ptr<Sprite> first = MakeSprite("first");
     const std::unique_ptr<Sprite> second = MakeSprite("second");
-    // With the page, these fill the device's share but for a sliver smaller than the new picture.
-    const std::unique_ptr<Sprite> large[] = {Sprite::Create(Texture::FromBitmap(Bitmap(2048, 2048, WHITE_PIXEL))),
-                                             Sprite::Create(Texture::FromBitmap(Bitmap(2048, 1534, WHITE_PIXEL)))};
+    // With the page, these fill the device's share but for a sliver smaller than the new picture: all its rows of
+    // 2048 pixels but for 514.
+    constexpr auto ROWS = static_cast<int>(TextureStore::BUDGET_BYTES / 4 / 2048) - 514;
+    const std::unique_ptr<Sprite> large[] = {
+        Sprite::Create(Texture::FromBitmap(Bitmap(2048, ROWS - 1534, WHITE_PIXEL))),
+        Sprite::Create(Texture::FromBitmap(Bitmap(2048, 1534, WHITE_PIXEL)))};
     Find<SpriteRenderer>("Scrap").SetSprite(first.get());
     const Bitmap alone = TakePicture();
     Find("Scrap").SetActive(false);

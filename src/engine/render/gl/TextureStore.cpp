@@ -19,9 +19,6 @@ namespace bb {
 namespace {
 
 constexpr double IDLE_SECONDS = 30;
-// Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level and
-// the screen it came from are both drawn while one gives way to the other.
-constexpr std::size_t BUDGET_BYTES = std::size_t{32} << 20;
 constexpr double RECENT_SECONDS = 0.25;
 // Of what a cover has hidden in this frame and the last: a picture drawn in the last frame is kept at 10 frames a
 // second.

@@ -21,6 +21,11 @@ class Program;
 class TextureStore {
 public:
     using Clock = std::chrono::steady_clock;
+    // Beyond this, what has been unused longest is forgotten first, though never what was drawn moments ago: a level
+    // and the screen it came from are both drawn while one gives way to the other. A level takes some 22 MiB, and the
+    // frame surface and the kept picture 7 more, so in a level what is not drawn goes as soon as it may: at 32 MiB the
+    // screen it came from was kept beside the level as it loaded, which took the level's peak 4 to 6 MiB higher.
+    static constexpr std::size_t BUDGET_BYTES = std::size_t{24} << 20;
 
     struct Entry {
         std::weak_ptr<const Texture> Owner;
