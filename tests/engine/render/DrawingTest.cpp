@@ -1,4 +1,6 @@
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
@@ -43,6 +45,25 @@ protected:
         constexpr int WIDTH = 2048;
         constexpr auto HEIGHT = static_cast<int>(TextureStore::BUDGET_BYTES / 2 / 4 / WIDTH);
         return Sprite::Create(Texture::FromBitmap(Bitmap(WIDTH, HEIGHT, WHITE_PIXEL)));
+    }
+    static std::vector<std::unique_ptr<Sprite>> HalvesOfTheDevice(int count) {
+        std::vector<std::unique_ptr<Sprite>> halves;
+        for (int i = 0; i < count; ++i) {
+            halves.push_back(HalfTheDevice());
+        }
+        return halves;
+    }
+
+    // A scene of two renderers under Old, which show the first two of `large`, and one under New for the third.
+    void LoadOldAndNew(const std::vector<std::unique_ptr<Sprite>>& large, const std::string& more = {}) {
+        Load(R"(
+- {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
+- {name: New, active: false, SpriteRenderer: {}}
+)" + more + std::string(COVER));
+        const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
+        old[0]->SetSprite(large[0].get());
+        old[1]->SetSprite(large[1].get());
+        Find<SpriteRenderer>("New").SetSprite(large[2].get());
     }
 
     // Frames drawn into the window, where what a cover hides is made ready over frames.
@@ -254,15 +275,8 @@ TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {
 
 TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhatWasJustShown) {
     // Each set takes more than the device keeps.
-    const auto large = [] {
-        std::vector<std::unique_ptr<Sprite>> set;
-        for (int i = 0; i < 3; ++i) {
-            set.push_back(HalfTheDevice());
-        }
-        return set;
-    };
-    const std::vector<std::unique_ptr<Sprite>> first = large();
-    const std::vector<std::unique_ptr<Sprite>> second = large();
+    const std::vector<std::unique_ptr<Sprite>> first = HalvesOfTheDevice(3);
+    const std::vector<std::unique_ptr<Sprite>> second = HalvesOfTheDevice(3);
     int reads = 0;
     const auto small = Sprite::Create(Texture::FromPng("small", 200, 200, TextureWrap::Clamp, [&] {
         ++reads;
@@ -301,18 +315,8 @@ TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhat
 
 TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShown) {
     // Two of them take all that the device keeps.
-    std::vector<std::unique_ptr<Sprite>> large;
-    for (int i = 0; i < 3; ++i) {
-        large.push_back(HalfTheDevice());
-    }
-    Load(R"(
-- {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
-- {name: New, active: false, SpriteRenderer: {}}
-)" + std::string(COVER));
-    const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
-    old[0]->SetSprite(large[0].get());
-    old[1]->SetSprite(large[1].get());
-    Find<SpriteRenderer>("New").SetSprite(large[2].get());
+    const std::vector<std::unique_ptr<Sprite>> large = HalvesOfTheDevice(3);
+    LoadOldAndNew(large);
     TakePicture();
     const int shown = Rendering::StoredTextures();
 
@@ -336,19 +340,8 @@ TEST_F(DrawingTest, WhatACoverHidesIsForgottenToMakeRoomAndMadeAgainOnlyWhenShow
 // has been hidden for a few frames, where a picture drawn moments ago is otherwise kept.
 TEST_F(DrawingTest, WhatACoverHasHiddenForAFewFramesMakesRoomThoughItWasDrawnMomentsAgo) {
     ASSERT_TRUE(Window::MakeContextCurrent());
-    std::vector<std::unique_ptr<Sprite>> large;
-    for (int i = 0; i < 4; ++i) {
-        large.push_back(HalfTheDevice());
-    }
-    Load(R"(
-- {name: Old, children: [{SpriteRenderer: {}}, {SpriteRenderer: {}}]}
-- {name: New, active: false, SpriteRenderer: {}}
-- {name: Newer, active: false, SpriteRenderer: {}}
-)" + std::string(COVER));
-    const auto old = Find("Old").GetAllInChildren<SpriteRenderer>();
-    old[0]->SetSprite(large[0].get());
-    old[1]->SetSprite(large[1].get());
-    Find<SpriteRenderer>("New").SetSprite(large[2].get());
+    const std::vector<std::unique_ptr<Sprite>> large = HalvesOfTheDevice(4);
+    LoadOldAndNew(large, "- {name: Newer, active: false, SpriteRenderer: {}}\n");
     Find<SpriteRenderer>("Newer").SetSprite(large[3].get());
     DrawnFrames(2);
     const int shown = Rendering::StoredTextures();
