@@ -127,6 +127,20 @@ bool Texture::StillDecoding() const {
     return _decoding && _decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+bool Texture::ForgetDecoded() const {
+    if (StillDecoding()) {
+        return false;
+    }
+    if (_decoding) {
+        // A picture that cannot be read says so when it is decoded for the device.
+        if (Decoded decoded = std::exchange(_decoding, std::nullopt)->get(); decoded.Paint && !_coverage) {
+            _coverage = std::move(*decoded.Paint);
+        }
+    }
+    _decoded = {};
+    return true;
+}
+
 Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure) {
     std::optional<Bitmap> picture = file ? Bitmap::FromPng(*file) : std::nullopt;
     Decoded decoded;

@@ -64,6 +64,9 @@ public:
     bool StillDecoding() const;
     // Whether it is being decoded, or decoded and not yet on the device.
     bool Fetched() const { return _decoding || !_decoded.empty(); }
+    // Lets go of the pixels decoded for the device, keeping the paint measured from them; false while a worker is
+    // decoding it still, whose pixels can only be let go once it is done.
+    bool ForgetDecoded() const;
     // Changes part of a texture made from a bitmap or for pasting; what falls outside is dropped.
     void Paste(const Bitmap& patch, int x, int y);
     // Of a texture for pasting: the device has lost what was pasted, and the texture must be filled anew.

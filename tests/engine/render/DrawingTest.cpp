@@ -436,6 +436,35 @@ TEST_F(DrawingTest, WhatACoverHidesIsMadeAgainUnderItOnceThereIsRoom) {
     EXPECT_EQ(reads, 2);
 }
 
+TEST_F(DrawingTest, WhatWasDecodedForACoverToShowIsLetGoOnceTheCoverNoLongerHidesIt) {
+    ASSERT_TRUE(Window::MakeContextCurrent());
+    // Every frame is late already, so the first puts off what it hides, once it has started decoding it.
+    const double share = std::exchange(TextureStore::HiddenWorkSeconds, 0);
+    std::atomic<int> reads = 0;
+    const auto hidden = CountedQuarters(reads);
+    Load("- {name: Hidden, SpriteRenderer: {}}\n" + std::string(COVER));
+    Find<SpriteRenderer>("Hidden").SetSprite(hidden.get());
+    Find("Cover").SetActive(true);
+    DrawnFrames(1);
+    ASSERT_TRUE(hidden->GetTexture()->Fetched());
+    ASSERT_EQ(Rendering::StoredTextures(), 0);
+
+    // The screen under the cover goes before its picture was made, and its pixels go with it, once decoded.
+    Find("Hidden").SetActive(false);
+    for (int frame = 0; frame < 100 && hidden->GetTexture()->Fetched(); ++frame) {
+        DrawnFrames(1);
+    }
+    EXPECT_FALSE(hidden->GetTexture()->Fetched());
+    EXPECT_EQ(reads, 1);
+
+    // Shown, it is read again.
+    Find("Hidden").SetActive(true);
+    Find("Cover").SetActive(false);
+    EXPECT_TRUE(Shows(TakePicture(), {-0.5f, 0.5f}, RED_PIXEL));
+    EXPECT_EQ(reads, 2);
+    TextureStore::HiddenWorkSeconds = share;
+}
+
 TEST_F(DrawingTest, ASheetThatACoverHidesIsFilledOverFramesAndFinishedWhenShown) {
     // Every frame is late already: a copy in every third.
     const double share = std::exchange(TextureStore::HiddenWorkSeconds, 0);

@@ -128,6 +128,15 @@ void TextureStore::Prefetch(const Texture& texture) const {
 }
 
 void TextureStore::PrefetchHidden(const Texture& texture, bool expected) {
+    _unseen.insert(&texture);
+    StartDecoding(texture, expected);
+    // Whoever began it: what measures paint decodes too.
+    if (texture.Fetched()) {
+        _fetchedAhead.try_emplace(&texture, texture.weak_from_this());
+    }
+}
+
+void TextureStore::StartDecoding(const Texture& texture, bool expected) {
     if (!texture._readPng || (!expected && WaitsForRoom(texture))) {
         return;
     }
@@ -237,6 +246,7 @@ void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
     _lateFrames = _putOff ? _lateFrames + 1 : 0;
     _hiddenWorked = false;
     _putOff = false;
+    ForgetUnwanted();
     std::swap(_hiddenBefore, _hidden);
     _hidden.clear();
     std::erase_if(_entries, [now](const auto& item) {
@@ -257,6 +267,17 @@ void TextureStore::BeginFrame(bool inSlices, double lastDrawing) {
         malloc_trim(0);
         _madeNew = false;
     }
+}
+
+void TextureStore::ForgetUnwanted() {
+    std::erase_if(_fetchedAhead, [this](const auto& item) {
+        const std::shared_ptr<const Texture> texture = item.second.lock();
+        if (!texture || !texture->Fetched()) {
+            return true;
+        }
+        return !_unseen.contains(texture.get()) && texture->ForgetDecoded();
+    });
+    _unseen.clear();
 }
 
 void TextureStore::KeepToBudget(double now, const Texture* making) {

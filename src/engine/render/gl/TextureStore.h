@@ -90,6 +90,10 @@ private:
     bool IsSetAside(const Texture& texture) const;
     // Set aside, and there is still no room to make it again without forgetting another.
     bool WaitsForRoom(const Texture& texture) const;
+    // Of PrefetchHidden, which also notes what it hid or expected.
+    void StartDecoding(const Texture& texture, bool expected);
+    // Lets go of what was decoded ahead for a picture that the last frame neither hid nor expected.
+    void ForgetUnwanted();
     // Whether making it now would wait for a worker; starts decoding what it needs.
     bool StillDecoding(const Texture& texture) const;
     // Of a texture that is not stored, or has changed and cannot be refreshed.
@@ -121,6 +125,11 @@ private:
     bool _inSlices = true;
     // Of the pictures asked for ahead in this frame.
     std::size_t _fetchedBytes = 0;
+    // Pictures decoded ahead for what was hidden or expected, and not yet on the device. Once a frame no longer
+    // hides or expects one, its pixels are let go: else they stayed for as long as the texture, whole screens' worth.
+    std::unordered_map<const Texture*, std::weak_ptr<const Texture>> _fetchedAhead;
+    // What the frame hid or expected.
+    std::unordered_set<const Texture*> _unseen;
     bool _hiddenWorked = false;
     // Hidden work was put off in this frame, as in so many before it.
     bool _putOff = false;
