@@ -275,7 +275,10 @@ void TextureStore::ForgetUnwanted() {
         if (!texture || !texture->Fetched()) {
             return true;
         }
-        return !_unseen.contains(texture.get()) && texture->ForgetDecoded();
+        const bool forgotten = !_unseen.contains(texture.get()) && texture->ForgetDecoded();
+        // The allocator is to give that memory back too.
+        _madeNew = _madeNew || forgotten;
+        return forgotten;
     });
     _unseen.clear();
 }
