@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -10,6 +12,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiQueries.h"
 #include "levels/Level/ChapterInfo.h"
 #include "levels/Level/LevelManager.h"
 #include "levels/atlas/AtlassBuilder.h"
@@ -22,6 +25,7 @@ constexpr double SECONDS_IN_WINDOW = 25;
 constexpr int FRAMES_PER_COUNT = 15;
 constexpr int LOADS = 50;
 constexpr double SECONDS_BETWEEN_LOADS = 3;
+constexpr double SECONDS_FOR_SCREEN_TO_GO = 5;
 
 std::string Stem(const std::string& script) {
     return std::filesystem::path(script).stem();
@@ -90,6 +94,10 @@ double LoadLevels(Player& player) {
     const auto load = [&](const std::string& id) {
         const double start = Gauges::WallTime();
         PlayLine(player, "level " + id);
+        // Unseen, a level is built whole in one frame, while the screen it came from is still going: its first
+        // picture would show that screen, the cover lifting off it, drawn whole beside the level.
+        player.WaitUntil([] { return UiQueries::VisibleViews() == std::vector<std::string>{LEVEL_VIEW}; },
+                         SECONDS_FOR_SCREEN_TO_GO);
         player.Frame();
         const double captureStart = Gauges::WallTime();
         Rendering::Capture();
