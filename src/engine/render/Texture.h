@@ -55,8 +55,8 @@ public:
     // Decodes the picture when nobody has yet: ask only while drawing.
     const Coverage& Paint() const;
     // Starts decoding the picture on a worker thread, so that many are decoded side by side, unless it is decoded or
-    // being decoded already. The pixels are kept until they go to the device or the texture is gone: ask only for
-    // what is about to be drawn and is not on the device.
+    // being decoded already. The pixels are kept until they go to the device, are let go, or the texture is gone: ask
+    // only for what is about to be drawn and is not on the device.
     void Prefetch() const;
     // Whether its paint is known without decoding it.
     bool Measured() const { return _coverage || !_readPng; }
