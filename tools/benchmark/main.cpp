@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     KeepToTargetCores();
-    bool finished = true;
+    bool finished = bb::FillDrawingCode();
+    fmt::print("\n");
     for (const Section& section : SECTIONS) {
         if (chosen.empty() || std::ranges::count(chosen, section.Name) > 0) {
             finished = section.Measure() && finished;
