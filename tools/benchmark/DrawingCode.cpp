@@ -10,7 +10,7 @@
 namespace bb {
 namespace {
 
-// Building the code for every combination afresh takes some 20 s; a run that takes longer has gone wrong.
+// Building the code for every combination afresh takes 8 to 10 s; a run that takes far longer has gone wrong.
 constexpr double MOST_SECONDS = 120;
 
 double DrawEveryCombination(Player& player) {
