@@ -221,13 +221,16 @@ void Painter::DrawWhole(const DrawList& list, std::size_t kept, std::optional<st
 }
 
 Bitmap Painter::PaintToBitmap(const DrawList& list, Color background) {
-    Bitmap bitmap(static_cast<int>(list.Size().x), static_cast<int>(list.Size().y));
+    const int width = static_cast<int>(list.Size().x);
+    const int height = static_cast<int>(list.Size().y);
     // Kept for the next capture: the driver would hold on to a surface given up at once until it next draws.
-    if (!_offscreen || _offscreen->Width() != bitmap.Width() || _offscreen->Height() != bitmap.Height()) {
-        _offscreen = std::make_unique<Surface>(bitmap.Width(), bitmap.Height());
+    if (!_offscreen || _offscreen->Width() != width || _offscreen->Height() != height) {
+        _offscreen = std::make_unique<Surface>(width, height);
     }
     const Surface::Target target(*_offscreen);
     Paint(list, background, false);
+    // Only now: painting makes the textures of everything shown, and the picture need not be held beside them.
+    Bitmap bitmap(width, height);
     glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
     bitmap.FlipRows();
     return bitmap;
