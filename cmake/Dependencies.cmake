@@ -3,12 +3,15 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
-pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 glesv2 egl openal stb libpng freetype2 libcurl libzip libcrypto)
+pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 glesv2 egl openal stb libpng freetype2 libzip libcrypto)
+# The transfer library is loaded by the first download, so only its headers are built against.
+pkg_check_modules(CURL REQUIRED libcurl)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
 
 # What only the engine may use.
 add_library(device_libraries INTERFACE)
-target_link_libraries(device_libraries INTERFACE PkgConfig::DEVICES box2d::box2d Threads::Threads)
+target_link_libraries(device_libraries INTERFACE PkgConfig::DEVICES box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(device_libraries INTERFACE ${CURL_INCLUDE_DIRS})
 
 # The game's type is compiled in, so that even the boot screen can write.
 foreach(weight Bold Medium)
