@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+// The digest's own functions rather than the general interface: that one starts the library's providers and reads its
+// configuration, which holds 2 MiB more memory for the whole run, for the one digest the game takes.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/sha.h>
 
 namespace bb {
@@ -21,24 +23,27 @@ std::string Hex(const std::array<unsigned char, SHA256_DIGEST_LENGTH>& digest) {
 
 std::string Sha256(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    SHA256_CTX context;
+    SHA256_Init(&context);
+    SHA256_Update(&context, bytes.data(), bytes.size());
+    SHA256_Final(digest.data(), &context);
     return Hex(digest);
 }
 
 std::optional<FileDigest> Sha256OfFile(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!file || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+    SHA256_CTX context;
+    if (!file || SHA256_Init(&context) != 1) {
         return std::nullopt;
     }
     FileDigest result;
     std::array<char, PART_BYTES> part;
     for (std::size_t count = 0; (count = std::fread(part.data(), 1, part.size(), file.get())) > 0;) {
-        EVP_DigestUpdate(context.get(), part.data(), count);
+        SHA256_Update(&context, part.data(), count);
         result.Size += static_cast<std::int64_t>(count);
     }
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    if (std::ferror(file.get()) != 0 || EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) != 1) {
+    if (std::ferror(file.get()) != 0 || SHA256_Final(digest.data(), &context) != 1) {
         return std::nullopt;
     }
     result.Sha256 = Hex(digest);

@@ -3,7 +3,9 @@
 #include <array>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+// As for the bundles' digest: the general interface would start the whole library for one small digest.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include "engine/storage/Files.h"
 
@@ -14,8 +16,8 @@ std::string DeviceIdentifier() {
 }
 
 std::string Md5Hex(std::string_view text) {
-    std::array<unsigned char, 16> digest{};
-    EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    MD5(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
