@@ -18,6 +18,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # The standard library of Debian 12 trips the deprecation warning from inside its own stable sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
+# Code that nothing calls, and copies of the same code (most of them, of templates), are left out of the programs:
+# what is loaded of them stays in memory for the whole run, and the game's own took 2 MiB more.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
 option(BRAMBLOKS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BRAMBLOKS_SANITIZE)
@@ -25,6 +29,9 @@ if(BRAMBLOKS_SANITIZE)
                         -gline-tables-only)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+else()
+    # The linker of Debian 12 crashes folding the sanitized build's code.
+    add_link_options(-Wl,--icf=safe)
 endif()
 
 # The sanitized build is unoptimised so that it compiles quickly, except where the running time goes.
