@@ -312,6 +312,9 @@ TEST(PackedDataTest, KeepsValuesAndPlacesAndRefusesEveryTruncation) {
 }
 
 TEST(Sha256Test, AFileStreamedThroughTheDigestHasTheDigestOfItsBytes) {
+    // The digest itself, against the standard's own examples.
+    EXPECT_EQ(Sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "/file";
     // Empty, short, and of many parts.
