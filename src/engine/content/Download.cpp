@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -22,19 +21,41 @@ constexpr const char* CURL_LIBRARY = "libcurl.so.4";
 
 // The transfer library is loaded with the first download rather than with the game: most runs download nothing, and
 // it brings twenty libraries of its own, some 4 MiB of memory that would be held for the whole run.
-struct Curl {
-    decltype(&curl_global_init) GlobalInit = nullptr;
-    decltype(&curl_multi_init) MultiInit = nullptr;
-    decltype(&curl_easy_init) EasyInit = nullptr;
-    decltype(&curl_easy_setopt) SetOption = nullptr;
-    decltype(&curl_multi_add_handle) AddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) RemoveHandle = nullptr;
-    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
-    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
-    decltype(&curl_multi_poll) MultiPoll = nullptr;
-    decltype(&curl_multi_perform) Perform = nullptr;
-    decltype(&curl_multi_info_read) InfoRead = nullptr;
-    decltype(&curl_easy_strerror) ErrorText = nullptr;
+class Curl {
+    // Before the functions, which are found in it as they are initialised.
+    void* _library;
+    const char* _missing = nullptr;
+
+public:
+    explicit Curl(void* library) : _library(library) {}
+
+    // The first function that the library lacks, if any.
+    const char* Missing() const { return _missing; }
+
+    // Only the types of the library's functions are taken from its header: naming a function itself would link it.
+    const decltype(&curl_global_init) GlobalInit = Find<decltype(&curl_global_init)>("curl_global_init");
+    const decltype(&curl_multi_init) MultiInit = Find<decltype(&curl_multi_init)>("curl_multi_init");
+    const decltype(&curl_easy_init) EasyInit = Find<decltype(&curl_easy_init)>("curl_easy_init");
+    const decltype(&curl_easy_setopt) SetOption = Find<decltype(&curl_easy_setopt)>("curl_easy_setopt");
+    const decltype(&curl_multi_add_handle) AddHandle = Find<decltype(&curl_multi_add_handle)>("curl_multi_add_handle");
+    const decltype(&curl_multi_remove_handle) RemoveHandle =
+        Find<decltype(&curl_multi_remove_handle)>("curl_multi_remove_handle");
+    const decltype(&curl_easy_cleanup) EasyCleanup = Find<decltype(&curl_easy_cleanup)>("curl_easy_cleanup");
+    const decltype(&curl_multi_cleanup) MultiCleanup = Find<decltype(&curl_multi_cleanup)>("curl_multi_cleanup");
+    const decltype(&curl_multi_poll) MultiPoll = Find<decltype(&curl_multi_poll)>("curl_multi_poll");
+    const decltype(&curl_multi_perform) Perform = Find<decltype(&curl_multi_perform)>("curl_multi_perform");
+    const decltype(&curl_multi_info_read) InfoRead = Find<decltype(&curl_multi_info_read)>("curl_multi_info_read");
+    const decltype(&curl_easy_strerror) ErrorText = Find<decltype(&curl_easy_strerror)>("curl_easy_strerror");
+
+private:
+    template <typename Function>
+    Function Find(const char* name) {
+        const auto function = reinterpret_cast<Function>(dlsym(_library, name));
+        if (!function && !_missing) {
+            _missing = name;
+        }
+        return function;
+    }
 };
 
 // The library, or why it could not be loaded.
@@ -48,29 +69,11 @@ LoadedCurl LoadCurl() {
     if (!library) {
         return {std::nullopt, fmt::format("{} cannot be loaded ({})", CURL_LIBRARY, dlerror())};
     }
-    Curl curl;
-    const char* missing = nullptr;
-    const auto find = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        if (!function && !missing) {
-            missing = name;
-        }
-    };
-    find(curl.GlobalInit, "curl_global_init");
-    find(curl.MultiInit, "curl_multi_init");
-    find(curl.EasyInit, "curl_easy_init");
-    find(curl.SetOption, "curl_easy_setopt");
-    find(curl.AddHandle, "curl_multi_add_handle");
-    find(curl.RemoveHandle, "curl_multi_remove_handle");
-    find(curl.EasyCleanup, "curl_easy_cleanup");
-    find(curl.MultiCleanup, "curl_multi_cleanup");
-    find(curl.MultiPoll, "curl_multi_poll");
-    find(curl.Perform, "curl_multi_perform");
-    find(curl.InfoRead, "curl_multi_info_read");
-    find(curl.ErrorText, "curl_easy_strerror");
-    if (missing) {
+    const Curl curl(library);
+    if (curl.Missing()) {
+        const std::string error = fmt::format("{} has no {}", CURL_LIBRARY, curl.Missing());
         dlclose(library);
-        return {std::nullopt, fmt::format("{} has no {}", CURL_LIBRARY, missing)};
+        return {std::nullopt, error};
     }
     if (curl.GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         return {std::nullopt, fmt::format("{} cannot be started", CURL_LIBRARY)};
