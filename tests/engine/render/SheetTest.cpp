@@ -88,24 +88,49 @@ TEST_F(SheetTest, CopiesFarApartAreDrawnAsIfInPlace) {
     EXPECT_EQ(Rendering::DrawCalls(), 2);
 }
 
+// Every copy lies on the surface, apart from the others, and is found where it was moved to.
+void ExpectApartOnSurface(const SheetLayout& layout, const std::vector<TextureCopy>& copies) {
+    const Rect surface{{0, 0}, layout.Size};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        std::size_t hint = 0;
+        EXPECT_EQ(layout.Moved(copies[i].To.Max, hint), copies[i].To.Max + layout.Places[i].Shift);
+        EXPECT_EQ(hint, i);
+        EXPECT_EQ(layout.Places[i].Shift, glm::round(layout.Places[i].Shift));
+        const Rect placed = Placed(layout, copies, i);
+        EXPECT_TRUE(surface.Contains(placed.Min) && surface.Contains(placed.Max)) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect shared = placed.Intersection(Placed(layout, copies, j));
+            EXPECT_FALSE(shared.Width() > 0 && shared.Height() > 0) << i << " " << j;
+        }
+    }
+}
+
 TEST(SheetLayout, KeepsCopiesApartOnASmallerSurface) {
     const std::vector<TextureCopy> copies = Scattered();
     const std::optional<SheetLayout> layout = SheetLayout::Of(copies, TextureWrap::Clamp, MARGIN);
     ASSERT_TRUE(layout);
     EXPECT_LT(layout->Size.x * layout->Size.y, 0.01f * 2048 * 2048);
-    const Rect surface{{0, 0}, layout->Size};
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        std::size_t hint = 0;
-        EXPECT_EQ(layout->Moved(copies[i].To.Max, hint), copies[i].To.Max + layout->Places[i].Shift);
-        EXPECT_EQ(hint, i);
-        EXPECT_EQ(layout->Places[i].Shift, glm::round(layout->Places[i].Shift));
-        const Rect placed = Placed(*layout, copies, i);
-        EXPECT_TRUE(surface.Contains(placed.Min) && surface.Contains(placed.Max)) << i;
-        for (std::size_t j = 0; j < i; ++j) {
-            const Rect shared = placed.Intersection(Placed(*layout, copies, j));
-            EXPECT_FALSE(shared.Width() > 0 && shared.Height() > 0) << i << " " << j;
-        }
+    ExpectApartOnSurface(*layout, copies);
+}
+
+TEST(SheetLayout, FillsTheGapsThatRowsOfCopiesLeave) {
+    // The pictures of a page of a level's atlas, with their margins. In rows, each as tall as its tallest, they took
+    // 84% of their surface.
+    const std::vector<Vec2> sizes{{143, 171}, {113, 103}, {308, 291}, {156, 86},  {232, 174}, {121, 69},  {140, 88},
+                                  {218, 237}, {198, 175}, {92, 113},  {241, 172}, {127, 59},  {220, 192}, {65, 73},
+                                  {92, 88},   {52, 56},   {75, 85},   {35, 21},   {77, 112}};
+    const TexturePtr picture = Texture::FromBitmap(Quarters(SIDE));
+    std::vector<TextureCopy> copies;
+    float area = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const Vec2 corner{static_cast<float>(400 * (i % 5)), static_cast<float>(400 * (i / 5))};
+        copies.push_back({picture, WHOLE_TEXTURE, {corner, corner + sizes[i] - Vec2(2 * MARGIN)}});
+        area += sizes[i].x * sizes[i].y;
     }
+    const std::optional<SheetLayout> layout = SheetLayout::Of(copies, TextureWrap::Clamp, MARGIN);
+    ASSERT_TRUE(layout);
+    EXPECT_GT(area / (layout->Size.x * layout->Size.y), 0.9f);
+    ExpectApartOnSurface(*layout, copies);
 }
 
 TEST(SheetLayout, LeavesAloneWhatMayBeSampledAnywhereOrIsCloseAlready) {
