@@ -133,6 +133,23 @@ TEST(SheetLayout, FillsTheGapsThatRowsOfCopiesLeave) {
     ExpectApartOnSurface(*layout, copies);
 }
 
+TEST(SheetLayout, PlacesTheOthersBesideACopyOfNoWidth) {
+    std::vector<TextureCopy> copies = Scattered();
+    copies[3].To.Max.x = copies[3].To.Min.x;
+    const std::optional<SheetLayout> layout = SheetLayout::Of(copies, TextureWrap::Clamp, 0);
+    ASSERT_TRUE(layout);
+    copies.erase(copies.begin() + 3);
+    SheetLayout others = *layout;
+    others.Places.erase(others.Places.begin() + 3);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect shared = Shifted(copies[i].To, others.Places[i].Shift)
+                                    .Intersection(Shifted(copies[j].To, others.Places[j].Shift));
+            EXPECT_FALSE(shared.Width() > 0 && shared.Height() > 0) << i << " " << j;
+        }
+    }
+}
+
 TEST(SheetLayout, LeavesAloneWhatMayBeSampledAnywhereOrIsCloseAlready) {
     const std::vector<TextureCopy> copies = Scattered();
     std::vector<TextureCopy> overlapping = copies;

@@ -39,6 +39,11 @@ Vec2 Stack(const std::vector<Rect>& areas, const std::vector<std::size_t>& order
     Vec2 taken{0, 0};
     for (const std::size_t i : order) {
         const Vec2 size = areas[i].Size();
+        if (size.x <= 0) {
+            // It takes no room.
+            corners[i] = {0, 0};
+            continue;
+        }
         // Of the lowest place, the first run it lies on and the first beyond it.
         std::size_t first = 0;
         std::size_t beyond = 0;
