@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "engine/core/Workers.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
@@ -271,6 +274,33 @@ TEST_F(DrawingTest, PicturesAreReadOnceWhenSeenAndDroppedWithTheirSprite) {
     EXPECT_TRUE(Shows(TakePicture(), {0, 0}, BLACK_PIXEL));
     EXPECT_EQ(Logged("'broken' cannot be read"), 1);
     EXPECT_EQ(Rendering::StoredTextures(), 0);
+}
+
+TEST_F(DrawingTest, ASheetsSourcesAreDecodedOnlyAMebibyteAheadOfItsCopies) {
+    // Twelve pictures of a quarter of a mebibyte each, on a sheet of four by three.
+    constexpr int SIDE = 256;
+    std::vector<TexturePtr> sources;
+    std::size_t mostHeld = 0;
+    RenderTarget target;
+    for (int i = 0; i < 12; ++i) {
+        sources.push_back(Texture::FromPng("source", SIDE, SIDE, TextureWrap::Clamp, [&] {
+            // Read as it is fetched: what the others hold then, and its own.
+            mostHeld =
+                std::max(mostHeld, 1 + static_cast<std::size_t>(std::ranges::count_if(
+                                           sources, [](const TexturePtr& source) { return source->Fetched(); })));
+            return Bitmap(SIDE, SIDE, RED_PIXEL).ToPng();
+        }));
+        const Vec2 corner{static_cast<float>(i % 4 * SIDE), static_cast<float>(i / 4 * SIDE)};
+        target.Draw(sources.back(), {corner, corner + Vec2(SIDE)});
+    }
+    auto sheet = std::make_shared<Texture>(4 * SIDE, 3 * SIDE);
+    target.CopyTo(*sheet);
+    const auto sprite = Sprite::Create(sheet);
+    Load("- {SpriteRenderer: {}}");
+    Find<SpriteRenderer>().SetSprite(sprite.get());
+    EXPECT_TRUE(Shows(TakePicture(), {0, 0}, RED_PIXEL));
+    // The copy being made, and four more.
+    EXPECT_EQ(mostHeld, std::min<std::size_t>(5, 2 * Workers::Count()));
 }
 
 TEST_F(DrawingTest, WhenTexturesTakeTooMuchTheLongestUnusedIsForgottenButNotWhatWasJustShown) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ constexpr float DEFAULT_LOD_LIMIT = 1000;
 constexpr std::size_t LARGE_BYTES = std::size_t{1} << 20;
 // Copies drawn onto a sheet in slices between waits for the device.
 constexpr std::size_t COPIES_A_WAIT = 4;
+// Of the sources of a sheet decoded ahead of the copy being made, each of which holds its pixels at every size until
+// it is copied. Two for each worker, read at once, took the frame that packs a level's atlas some 4 MiB higher.
+constexpr std::size_t MOST_AHEAD_BYTES = std::size_t{1} << 20;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -67,6 +71,15 @@ std::unique_ptr<Surface> UploadWithMipmaps(const std::vector<Bitmap>& sizes, Tex
 
 std::size_t MostBytes(const Texture& texture) {
     return std::size_t{4} * static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height());
+}
+
+// What the sources of the copies between `from` and `to` hold that were decoded, or are being, for them.
+std::size_t DecodedBytes(std::span<const TextureCopy> copies, std::size_t from, std::size_t to) {
+    std::size_t bytes = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        bytes += copies[i].Source->Fetched() ? MostBytes(*copies[i].Source) : 0;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -444,10 +457,14 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     _filling.push_back(&texture);
     for (; entry.CopiesMade < texture._copies.size(); ++entry.CopiesMade) {
         // The bytes of a source are read on this thread, so reading ahead stops with the frame's share.
+        std::size_t aheadBytes = DecodedBytes(texture._copies, entry.CopiesMade + 1, prefetched);
         for (; prefetched < std::min(texture._copies.size(), entry.CopiesMade + ahead) &&
-               (prefetched == entry.CopiesMade || !until || Clock::now() < *until);
+               (prefetched == entry.CopiesMade || ((!until || Clock::now() < *until) && aheadBytes < MOST_AHEAD_BYTES));
              ++prefetched) {
             Prefetch(*texture._copies[prefetched].Source);
+            if (prefetched > entry.CopiesMade) {
+                aheadBytes += DecodedBytes(texture._copies, prefetched, prefetched + 1);
+            }
         }
         if (until && (StillDecoding(*texture._copies[entry.CopiesMade].Source) ||
                       (entry.CopiesMade > first && Clock::now() >= *until))) {
