@@ -70,7 +70,7 @@ bool ReadPng(png_structp png, png_infop info, std::string_view bytes, std::optio
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * sizeof(Pixel)) {
         return false;
     }
-    bitmap.emplace(width, height);
+    bitmap.emplace(Bitmap::Unfilled(width, height));
     rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(&bitmap->At(0, height - 1 - y));
@@ -84,6 +84,14 @@ bool ReadPng(png_structp png, png_infop info, std::string_view bytes, std::optio
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Bitmap::Bitmap(int width, int height, LeftUnset /*unset*/) : _width(width), _height(height) {
+    _pixels.resize(static_cast<std::size_t>(width) * height);
+}
+
+Bitmap Bitmap::Unfilled(int width, int height) {
+    return {width, height, LeftUnset{}};
+}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

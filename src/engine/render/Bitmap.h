@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bb {
@@ -17,11 +19,32 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// Leaves what it allocates as it is, for pixels that are about to be written over: a large block of fresh memory then
+// takes room only as its rows are written.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>& /*other*/) {}
+    template <class U>
+    void construct(U* /*place*/) {}
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        std::construct_at(place, std::forward<Arguments>(arguments)...);
+    }
+};
+
 // Pixels in main memory. Rows run from the bottom up, and colours are multiplied by their alpha.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
+    // Its pixels are left unset, for a caller that writes every one.
+    static Bitmap Unfilled(int width, int height);
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
     // The bytes of a PNG file without an alpha channel.
@@ -40,11 +63,16 @@ public:
     void FlipRows();
 
 private:
+    struct LeftUnset {
+        explicit LeftUnset() = default;
+    };
+    Bitmap(int width, int height, LeftUnset /*unset*/);
+
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }
 
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, UnfilledAllocator<Pixel>> _pixels;
 };
 
 } // namespace bb

@@ -43,6 +43,8 @@ constexpr std::size_t COPIES_A_WAIT = 4;
 // Of the sources of a sheet decoded ahead of the copy being made, each of which holds its pixels at every size until
 // it is copied. Two for each worker, read at once, took the frame that packs a level's atlas some 4 MiB higher.
 constexpr std::size_t MOST_AHEAD_BYTES = std::size_t{1} << 20;
+// A sheet that has let go of this much of its sources gives the heap back at once.
+constexpr std::size_t TRIMMED_BYTES = std::size_t{1} << 20;
 
 // Copies are added to it while it is in use, and none is taken away.
 bool Grows(const Texture& sheet) {
@@ -449,6 +451,7 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     const std::size_t ahead = 2 * static_cast<std::size_t>(Workers::Count());
     std::size_t prefetched = entry.CopiesMade;
     std::size_t released = 0;
+    std::size_t letGo = 0;
     std::size_t waiting = 0;
     const std::size_t first = entry.CopiesMade;
     // A sheet that grows is drawn on as though its surface held all of it, so that its copies come out the same
@@ -471,7 +474,9 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
             break;
         }
         const Vec2 shift = entry.Layout ? entry.Layout->Places[entry.CopiesMade].Shift : -origin;
-        released += Copy(texture._copies[entry.CopiesMade], extent, shift);
+        const std::size_t sourceBytes = Copy(texture._copies[entry.CopiesMade], extent, shift);
+        released += sourceBytes;
+        letGo += sourceBytes;
         // The device frees a source only once the copies that read it are drawn, so it is waited for now and then
         // rather than hold every source of the sheet at once. A copy takes its time only then, and the share of the
         // frame is measured with it: in slices, every few copies, as each wait costs about as much as a small copy.
@@ -484,6 +489,11 @@ void TextureStore::MakeNewCopies(const Texture& texture, Entry& entry, std::opti
     // The software rasteriser also keeps every work list that it has had to start while the others were unfinished.
     // Waiting for each sheet keeps it to a few, which are then reused.
     glFinish();
+    // Otherwise the heap keeps what the sources took until the next frame, while the frame goes on to make more: a
+    // screen that opens over a level peaked so.
+    if (letGo >= TRIMMED_BYTES) {
+        malloc_trim(0);
+    }
 }
 
 std::size_t TextureStore::Copy(const TextureCopy& copy, Vec2 extent, Vec2 shift) {
