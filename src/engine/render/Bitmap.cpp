@@ -1,12 +1,15 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
 
 #include <png.h>
 #include <stb/stb_image_write.h>
+
+#include "engine/render/Shrinker.h"
 
 namespace bb {
 namespace {
@@ -47,9 +50,24 @@ void ReadPngBytes(png_structp png, png_bytep to, png_size_t length) {
 
 void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+int ShrunkSide(int side, float fraction) {
+    // Rounding must not cost a picture shown at its own size a pixel.
+    constexpr float SLACK = 0.001f;
+    return std::clamp(static_cast<int>(std::ceil(static_cast<float>(side) * fraction - SLACK)), 1, side);
+}
+
+// What reading a file leaves behind. It lives outside ReadPng, which an error leaves by a long jump.
+struct PngRead {
+    std::optional<Bitmap> Picture;
+    // Its colours are multiplied by their alpha already.
+    bool Premultiplied = false;
+    std::vector<png_bytep> Rows;
+    std::vector<Pixel> Row;
+    Shrinker Smaller;
+};
+
 // False where the file cannot be read. Nothing here may need destroying, as an error leaves by a long jump.
-bool ReadPng(png_structp png, png_infop info, std::string_view bytes, std::optional<Bitmap>& bitmap,
-             std::vector<png_bytep>& rows) {
+bool ReadPng(png_structp png, png_infop info, std::string_view bytes, float fraction, PngRead& read) {
     PngSource source{.Bytes = bytes};
     if (setjmp(png_jmpbuf(png))) {
         return false;
@@ -63,20 +81,44 @@ bool ReadPng(png_structp png, png_infop info, std::string_view bytes, std::optio
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, OPAQUE, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * sizeof(Pixel)) {
         return false;
     }
-    bitmap.emplace(Bitmap::Unfilled(width, height));
-    rows.resize(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(&bitmap->At(0, height - 1 - y));
+    const int shrunkWidth = ShrunkSide(width, fraction);
+    const int shrunkHeight = ShrunkSide(height, fraction);
+    const bool shrinks = shrunkWidth < width || shrunkHeight < height;
+    if (shrinks && passes == 1) {
+        read.Smaller.Start(width, height, shrunkWidth, shrunkHeight);
+        read.Row.resize(static_cast<std::size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(read.Row.data()), nullptr);
+            read.Smaller.Add(read.Row.data());
+        }
+        png_read_end(png, nullptr);
+        read.Picture.emplace(read.Smaller.Take());
+        read.Premultiplied = true;
+        return true;
     }
-    png_read_image(png, rows.data());
+    read.Picture.emplace(Bitmap::Unfilled(width, height));
+    read.Rows.resize(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        read.Rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(&read.Picture->At(0, height - 1 - y));
+    }
+    png_read_image(png, read.Rows.data());
     png_read_end(png, nullptr);
+    if (shrinks) {
+        // An interlaced file comes whole, and is rare.
+        read.Smaller.Start(width, height, shrunkWidth, shrunkHeight);
+        for (int y = height - 1; y >= 0; --y) {
+            read.Smaller.Add(&read.Picture->At(0, y));
+        }
+        read.Picture.emplace(read.Smaller.Take());
+        read.Premultiplied = true;
+    }
     return true;
 }
 
@@ -94,22 +136,27 @@ Bitmap Bitmap::Unfilled(int width, int height) {
 }
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+    return FromPng(bytes, 1);
+}
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes, float fraction) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::optional<Bitmap> bitmap;
-    std::vector<png_bytep> rows;
-    const bool read = info && ReadPng(png, info, bytes, bitmap, rows);
+    PngRead read;
+    const bool done = info && ReadPng(png, info, bytes, fraction, read);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!read) {
+    if (!done) {
         return std::nullopt;
     }
-    for (Pixel& pixel : bitmap->_pixels) {
-        // Multiplying by a whole alpha changes nothing.
-        if (pixel.A != OPAQUE) {
-            pixel = {Multiply(pixel.R, pixel.A), Multiply(pixel.G, pixel.A), Multiply(pixel.B, pixel.A), pixel.A};
+    if (!read.Premultiplied) {
+        for (Pixel& pixel : read.Picture->_pixels) {
+            // Multiplying by a whole alpha changes nothing.
+            if (pixel.A != OPAQUE) {
+                pixel = {Multiply(pixel.R, pixel.A), Multiply(pixel.G, pixel.A), Multiply(pixel.B, pixel.A), pixel.A};
+            }
         }
     }
-    return bitmap;
+    return std::move(read.Picture);
 }
 
 std::string Bitmap::ToPng() const {

@@ -47,6 +47,9 @@ public:
     static Bitmap Unfilled(int width, int height);
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
+    // At `fraction` of its size, at least a pixel a side, each pixel the mean of what it covers: for a large picture
+    // shown smaller than it was drawn. It is never held whole on the way. A fraction of 1 or more reads it as it is.
+    static std::optional<Bitmap> FromPng(std::string_view bytes, float fraction);
     // The bytes of a PNG file without an alpha channel.
     std::string ToPng() const;
 

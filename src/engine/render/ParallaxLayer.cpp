@@ -47,6 +47,7 @@ void ParallaxLayer::Draw(DrawList& list) {
     const float bottom = FillView ? view.Min.y : corner.y;
 
     const Rect uv = Picture->Uv();
+    NoteShownSize(list, *Picture, {corner, corner + size});
     const Rect solid = Picture->Paint().Solid;
     const Fill below = solid.Min.y == 0 && solid.Max.y > 0 ? Fill::Opaque : Fill::Blended;
     float left = view.Min.x - Repeat(view.Min.x - corner.x, size.x);

@@ -39,11 +39,19 @@ std::optional<Rect> FindScrap(const DrawList& list, const Sprite& sprite, const 
 
 } // namespace
 
+void NoteShownSize(const DrawList& list, const Sprite& sprite, const Rect& area) {
+    const Affine& transform = list.State.Transform;
+    const Vec2 pixels = glm::abs(area.Size()) * Vec2{glm::length(transform.X), glm::length(transform.Y)};
+    const Vec2 scale = pixels / sprite.TextureRect().Size();
+    sprite.GetTexture()->ShownAt(std::max(scale.x, scale.y));
+}
+
 void DrawSprite(DrawList& list, const Sprite& sprite, const Rect& area, Color color) {
     const Rect onScreen = list.State.Transform.Bounds(area);
     if (!onScreen.Overlaps(list.State.Clip) || color.A * list.State.Tint.A <= 0) {
         return;
     }
+    NoteShownSize(list, sprite, area);
     const std::optional<Rect> scrap = FindScrap(list, sprite, area);
     const Texture& texture = scrap ? ScrapSheet::Shared().Page() : *sprite.GetTexture();
     const Coverage& paint = sprite.Paint();

@@ -11,14 +11,15 @@
 namespace bb {
 namespace {
 
-// Pictures this large are backdrops, never shown small, which the device keeps at one size.
+// Pictures this large are backdrops, which the device keeps at one size: no larger than they are shown.
 constexpr int BACKDROP_PIXELS = 512 * 512;
 constexpr int MOST_SIZES = 4;
+// Shown this much larger than it was decoded for, a picture is decoded again: less is not worth a frame's work.
+constexpr float REGROWTH = 1.02f;
 
 thread_local PictureGathering* gathering = nullptr;
 
-std::vector<Bitmap> WithSmallerSizes(Bitmap picture) {
-    const bool backdrop = picture.Width() * picture.Height() > BACKDROP_PIXELS;
+std::vector<Bitmap> WithSmallerSizes(Bitmap picture, bool backdrop) {
     const int possible = std::ilogb(std::max(picture.Width(), picture.Height())) + 1;
     const int count = backdrop ? 1 : std::min(MOST_SIZES, possible);
     std::vector<Bitmap> sizes;
@@ -83,13 +84,37 @@ const Coverage& Texture::Paint() const {
                 .Painted = WHOLE_TEXTURE, .Solid = {}, .Blended = {WHOLE_TEXTURE}, .ReachesRim = true};
             return everywhere;
         }
-        Keep(_decoding ? std::exchange(_decoding, std::nullopt)->get() : Decode(_readPng(), true));
+        Keep(_decoding ? std::exchange(_decoding, std::nullopt)->get() : DecodeNow(true));
         return *_coverage;
     }
     if (_bitmap) {
         return _coverage.emplace(Coverage::Of(*_bitmap));
     }
     return _coverage.emplace(Coverage{.Painted = WHOLE_TEXTURE, .Solid = {}, .Blended = {WHOLE_TEXTURE}});
+}
+
+void Texture::ShownAt(float scale) const {
+    if (!KeptAtOneSize() || !(scale > _shownScale) || _shownScale >= 1) {
+        return;
+    }
+    if (_decodedScale > 0 && _decodedScale < 1 && scale > _decodedScale * REGROWTH) {
+        _shownScale = 1;
+        ++_revision;
+        return;
+    }
+    _shownScale = std::min(scale, 1.0f);
+}
+
+bool Texture::KeptAtOneSize() const {
+    return _readPng && _width * _height > BACKDROP_PIXELS;
+}
+
+float Texture::DecodeFraction() const {
+    return KeptAtOneSize() && _shownScale > 0 ? _shownScale : 1;
+}
+
+Texture::Decoded Texture::DecodeNow(bool measure) const {
+    return Decode(_readPng(), measure, DecodeFraction(), KeptAtOneSize());
 }
 
 void Texture::Paste(const Bitmap& patch, int x, int y) {
@@ -120,7 +145,8 @@ void Texture::Prefetch() const {
         return;
     }
     // The bytes are read here, for the bundles are not shared between threads.
-    _decoding = Workers::Run([file = _readPng(), measure = !_coverage] { return Decode(file, measure); });
+    _decoding = Workers::Run([file = _readPng(), measure = !_coverage, fraction = DecodeFraction(),
+                              oneSize = KeptAtOneSize()] { return Decode(file, measure, fraction, oneSize); });
 }
 
 bool Texture::StillDecoding() const {
@@ -141,14 +167,14 @@ bool Texture::ForgetDecoded() const {
     return true;
 }
 
-Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure) {
-    std::optional<Bitmap> picture = file ? Bitmap::FromPng(*file) : std::nullopt;
-    Decoded decoded;
+Texture::Decoded Texture::Decode(const std::optional<std::string>& file, bool measure, float fraction, bool oneSize) {
+    std::optional<Bitmap> picture = file ? Bitmap::FromPng(*file, fraction) : std::nullopt;
+    Decoded decoded{.Fraction = fraction};
     if (measure) {
         decoded.Paint = Coverage::Of(picture ? *picture : Bitmap(1, 1));
     }
     if (picture) {
-        decoded.Sizes = WithSmallerSizes(std::move(*picture));
+        decoded.Sizes = WithSmallerSizes(std::move(*picture), oneSize);
     }
     return decoded;
 }
@@ -159,6 +185,7 @@ void Texture::Keep(Decoded decoded) const {
         decoded.Sizes.emplace_back(1, 1);
     }
     _decoded = std::move(decoded.Sizes);
+    _decodedScale = decoded.Fraction;
     if (decoded.Paint && !_coverage) {
         _coverage = std::move(*decoded.Paint);
     }
@@ -167,9 +194,11 @@ void Texture::Keep(Decoded decoded) const {
 std::vector<Bitmap> Texture::TakeDecoded() const {
     if (_decoding) {
         Keep(std::exchange(_decoding, std::nullopt)->get());
-    } else if (_decoded.empty()) {
+    }
+    // Pixels decoded before it was shown larger are too coarse.
+    if (_decoded.empty() || DecodeFraction() > _decodedScale * REGROWTH) {
         // The paint is measured now too, which spares a second decoding when it is asked for later.
-        Keep(Decode(_readPng(), !_coverage));
+        Keep(DecodeNow(!_coverage));
     }
     return std::exchange(_decoded, {});
 }

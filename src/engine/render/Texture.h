@@ -67,6 +67,10 @@ public:
     // Lets go of the pixels decoded for the device, keeping the paint measured from them; false while a worker is
     // decoding it still, whose pixels can only be let go once it is done.
     bool ForgetDecoded() const;
+    // Of a picture that the device keeps at one size: it is drawn at `scale` of its size on the screen. The largest
+    // so far is the fraction of its size it is decoded at, never more than all of it. Shown larger than its pixels
+    // were decoded for, it changes, to be made again at its own size, as it may grow further.
+    void ShownAt(float scale) const;
     // Changes part of a texture made from a bitmap or for pasting; what falls outside is dropped.
     void Paste(const Bitmap& patch, int x, int y);
     // Of a texture for pasting: the device has lost what was pasted, and the texture must be filled anew.
@@ -87,9 +91,15 @@ private:
         // read.
         std::vector<Bitmap> Sizes;
         std::optional<Coverage> Paint;
+        // Of its own size.
+        float Fraction = 1;
     };
 
-    static Decoded Decode(const std::optional<std::string>& file, bool measure);
+    static Decoded Decode(const std::optional<std::string>& file, bool measure, float fraction, bool oneSize);
+    // A picture too large to be shown small, whose device keeps one size of it.
+    bool KeptAtOneSize() const;
+    float DecodeFraction() const;
+    Decoded DecodeNow(bool measure) const;
     void Keep(Decoded decoded) const;
     // The picture and its smaller sizes.
     std::vector<Bitmap> TakeDecoded() const;
@@ -108,7 +118,11 @@ private:
     mutable std::vector<Patch> _patches;
     mutable bool _lost = false;
     // Grows with every change of the pixels.
-    int _revision = 0;
+    mutable int _revision = 0;
+    // Of a picture kept at one size: the largest fraction of its size that it was shown at, none while that is not
+    // known, and the fraction it was last decoded at.
+    mutable float _shownScale = 0;
+    mutable float _decodedScale = 0;
     mutable std::optional<Coverage> _coverage;
     mutable std::optional<std::future<Decoded>> _decoding;
     // Kept only between Paint() and the upload that follows it.

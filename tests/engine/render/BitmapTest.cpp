@@ -3,6 +3,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 
 #if __has_feature(address_sanitizer)
@@ -66,6 +67,79 @@ TEST(BitmapTest, GreyPngsAreReadAsColours) {
     }
 }
 
+// The same file, its rows sent in seven passes.
+std::string InterlacedPng(const Bitmap& bitmap) {
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp to, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = bitmap.Height() - 1; y >= 0; --y) {
+        rows.push_back(reinterpret_cast<png_bytep>(const_cast<Pixel*>(&bitmap.At(0, y))));
+    }
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+TEST(BitmapTest, PngsReadSmallerAreTheMeansOfWhatEachOfTheirPixelsCovers) {
+    const Pixel black{0, 0, 0, 255};
+    const Pixel white{255, 255, 255, 255};
+    struct Case {
+        std::string Name;
+        std::string File;
+        float Fraction;
+        Bitmap Expected;
+    };
+    Bitmap step(4, 1);
+    for (const auto& [x, pixel] : {std::pair{0, black}, {1, Pixel{102, 102, 102, 255}}, {2, white}, {3, white}}) {
+        step.At(x, 0) = pixel;
+    }
+    const Pixel tinted{200, 100, 50, 128};
+    const std::vector<Case> cases{
+        {"quarters", Quarters(4).ToPng(), 0.5f, Quarters(2)},
+        {"interlaced", InterlacedPng(Quarters(8)), 0.25f, Quarters(2)},
+        // Black over two fifths of a five-pixel row: the second of four pixels takes four tenths of the white.
+        {"step", Png({0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, 5), 0.8f,
+         step},
+        // Colours are weighed by their alpha: clear red gives nothing of its red.
+        {"alpha", RgbaPng({255, 0, 0, 255, 0, 0, 255, 0}, 2), 0.5f, Bitmap(1, 1, {128, 0, 0, 128})},
+        {"tinted",
+         RgbaPng(
+             [&] {
+                 std::vector<std::uint8_t> bytes;
+                 for (int i = 0; i < 25; ++i) {
+                     bytes.insert(bytes.end(), {tinted.R, tinted.G, tinted.B, tinted.A});
+                 }
+                 return bytes;
+             }(),
+             5),
+         0.8f, Bitmap(4, 4, {100, 50, 25, 128})},
+        {"tiny", Quarters(4).ToPng(), 0.01f, Bitmap(1, 1, {128, 128, 128, 255})},
+        {"whole", Quarters(4).ToPng(), 1.5f, Quarters(4)},
+    };
+    for (const auto& [name, file, fraction, expected] : cases) {
+        const std::optional<Bitmap> read = Bitmap::FromPng(file, fraction);
+        ASSERT_TRUE(read) << name;
+        ASSERT_EQ(read->Width(), expected.Width()) << name;
+        ASSERT_EQ(read->Height(), expected.Height()) << name;
+        for (int y = 0; y < expected.Height(); ++y) {
+            for (int x = 0; x < expected.Width(); ++x) {
+                EXPECT_EQ(read->At(x, y), expected.At(x, y)) << name << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(Bitmap::FromPng("junk", 0.5f));
+}
+
 TEST(BitmapTest, CutOrOverlargePngsAreNotRead) {
     const std::string whole = Png(std::vector<std::uint8_t>(64 * 64 * 4, 90), 64);
     EXPECT_FALSE(Bitmap::FromPng(whole.substr(0, whole.size() / 2)));
@@ -100,15 +174,26 @@ TEST(BitmapTest, APngIsDecodedWithoutASecondCopyOfItsPixels) {
     }
     const std::string png = Png(noise, 512);
     const auto pixelBytes = static_cast<std::int64_t>(noise.size());
+    // Hooks once installed stay: each installing adds another.
     __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountRelease);
     liveBytes = 0;
     mostLiveBytes = 0;
     const std::optional<Bitmap> read = Bitmap::FromPng(png);
+    const std::int64_t mostForWhole = mostLiveBytes;
+    // Read at half its size, it is not held whole either.
+    liveBytes = 0;
+    mostLiveBytes = 0;
+    const std::optional<Bitmap> half = Bitmap::FromPng(png, 0.5f);
+    const std::int64_t mostForHalf = mostLiveBytes;
     __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->At(511, 0).A, noise.back());
     // The bitmap, the rows' addresses and the decompressor's window, but no whole picture beside the bitmap.
-    EXPECT_LT(mostLiveBytes, pixelBytes + pixelBytes / 4);
+    EXPECT_LT(mostForWhole, pixelBytes + pixelBytes / 4);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->Width(), 256);
+    // A quarter of the pixels for the bitmap, and the same decompressor beside it.
+    EXPECT_LT(mostForHalf, pixelBytes / 2);
 }
 #endif
 

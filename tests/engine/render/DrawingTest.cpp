@@ -532,6 +532,43 @@ TEST_F(DrawingTest, ABackdropIsKeptAsLongAsAnyPictureForDecodingItTakesLongerTha
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(DrawingTest, ALargePictureIsKeptNoLargerThanItIsShownUntilItIsShownLarger) {
+    int reads = 0;
+    const auto large = Sprite::Create(Texture::FromPng("large", 1024, 1024, TextureWrap::Clamp, [&] {
+        ++reads;
+        return Quarters(1024).ToPng();
+    }));
+    // Not large enough to be kept at one size: it keeps its smaller sizes beside it.
+    const auto smaller =
+        Sprite::Create(Texture::FromPng("smaller", 500, 500, TextureWrap::Clamp, [] { return Quarters(500).ToPng(); }));
+    Load("- {name: Large, at: [0, 0], SpriteRenderer: {}}\n- {name: Smaller, at: [20, 0], SpriteRenderer: {}}");
+    Find<SpriteRenderer>("Large").SetSprite(large.get());
+    Find<SpriteRenderer>("Smaller").SetSprite(smaller.get());
+    const TexturePtr& texture = large->GetTexture();
+    // 24 pixels to a unit of 100 texels: 1024 texels take 245.76 pixels.
+    constexpr std::size_t SHOWN = 246;
+    EXPECT_TRUE(Shows(TakePicture(), {-2, 2}, RED_PIXEL));
+    EXPECT_EQ(Rendering::StoredBytes(*texture), 4 * SHOWN * SHOWN);
+    EXPECT_EQ(reads, 1);
+    Find("Large").SetPosition({20, 0});
+    Find("Smaller").SetPosition({0, 0});
+    TakePicture();
+    EXPECT_GE(Rendering::StoredBytes(*smaller->GetTexture()), std::size_t{4} * 500 * 500);
+
+    // At 1.2 pixels to a texel, it is made again whole, and stays so when it is shown smaller again.
+    Find("Smaller").SetPosition({20, 0});
+    Find("Large").SetPosition({0, 0});
+    Find("Large").SetLocalScale({5, 5});
+    const Bitmap close = TakePicture();
+    EXPECT_TRUE(Shows(close, {-2, 2}, RED_PIXEL));
+    EXPECT_TRUE(Shows(close, {2, -2}, WHITE_PIXEL));
+    EXPECT_EQ(Rendering::StoredBytes(*texture), std::size_t{4} * 1024 * 1024);
+    Find("Large").SetLocalScale({1, 1});
+    TakePicture();
+    EXPECT_EQ(Rendering::StoredBytes(*texture), std::size_t{4} * 1024 * 1024);
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(DrawingTest, AClipCutsWhatIsDrawnAfterIt) {
     // Pieces that the clip leaves whole share the call of those it cuts, before or after them, but not one that lies
     // outside it.
